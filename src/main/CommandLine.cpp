@@ -1,0 +1,250 @@
+#include "main/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+using Options = CommandLineOptions;
+
+// Reads an option's value text into the options; false when the text is not such a value.
+using SetValue = std::function<bool(std::string_view text, Options& options)>;
+
+struct OptionSpec {
+    std::string_view Name;
+    std::string_view ValueName;  // empty for a flag
+    std::string_view Wants;      // what a good value is, for the error message
+    std::string_view Help;
+    SetValue Set;                // a flag's is called with no text
+
+    bool IsFlag() const { return ValueName.empty(); }
+};
+
+// The whole text is one number of type T (no sign for unsigned types, no spaces, no suffix).
+template <class T>
+bool ParseWhole(std::string_view text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end;
+}
+
+bool ParseReal(std::string_view text, double& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end && std::isfinite(value);
+}
+
+OptionSpec Flag(std::string_view name, std::string_view help, bool Options::*field) {
+    return {name, {}, {}, help, [field](std::string_view, Options& options) {
+                options.*field = true;
+                return true;
+            }};
+}
+
+OptionSpec PositiveInt(std::string_view name, std::string_view value_name, std::string_view help,
+                       std::optional<int> Options::*field) {
+    return {name, value_name, "a positive whole number", help,
+            [field](std::string_view text, Options& options) {
+                int value = 0;
+                if (!ParseWhole(text, value) || value <= 0) return false;
+                options.*field = value;
+                return true;
+            }};
+}
+
+OptionSpec PositiveSeconds(std::string_view name, std::string_view value_name,
+                           std::string_view help, std::optional<double> Options::*field) {
+    return {name, value_name, "a positive number of seconds, at most 1", help,
+            [field](std::string_view text, Options& options) {
+                double value = 0.0;
+                if (!ParseReal(text, value) || value <= 0.0) return false;
+                if (value > CommandLine::MaxFrameSeconds) return false;
+                options.*field = value;
+                return true;
+            }};
+}
+
+OptionSpec Whole64(std::string_view name, std::string_view value_name, std::string_view help,
+                   std::uint64_t Options::*field) {
+    return {name, value_name, "a whole number from 0 to 18446744073709551615", help,
+            [field](std::string_view text, Options& options) {
+                return ParseWhole(text, options.*field);
+            }};
+}
+
+OptionSpec Folder(std::string_view name, std::string_view value_name, std::string_view help,
+                  std::filesystem::path Options::*field) {
+    return {name, value_name, "a folder", help, [field](std::string_view text, Options& options) {
+                if (text.empty()) return false;
+                options.*field = std::filesystem::path(text);
+                return true;
+            }};
+}
+
+// Every option, in the order the usage line and --help show them.
+const std::vector<OptionSpec>& Specs() {
+    static const std::vector<OptionSpec> specs = {
+        Flag("--headless", "run without a window, with a fixed frame time", &Options::Headless),
+        PositiveInt("--frames", "N",
+                    "stop after N frames (headless: 600, ten seconds, when not given; "
+                    "in a window: run until it is closed)",
+                    &Options::Frames),
+        PositiveSeconds("--frame-time", "SECONDS",
+                        "length of every frame when headless (default 1/60, at most 1)",
+                        &Options::FrameSeconds),
+        Whole64("--seed", "S", "seed of every random draw, for a repeatable run (default 1)",
+                &Options::Seed),
+        Folder("--data-dir", "DIR",
+               "where saved progress goes (default $XDG_DATA_HOME/carryon, else "
+               "~/.local/share/carryon)",
+               &Options::DataDir),
+        Folder("--content-dir", "DIR",
+               "where scenes and templates are read from (default: the content folder found "
+               "beside the program)",
+               &Options::ContentDir),
+        Flag("--help", "show this text and exit", &Options::Help),
+    };
+    return specs;
+}
+
+const OptionSpec* FindSpec(std::string_view name) {
+    for (const OptionSpec& spec : Specs()) {
+        if (spec.Name == name) return &spec;
+    }
+    return nullptr;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+CommandLineResult Bad(std::string problem) {
+    CommandLineResult result;
+    result.Result = CommandLineResult::Outcome::BadUsage;
+    result.Problem = std::move(problem);
+    return result;
+}
+
+bool AsksForHelp(std::span<const std::string_view> arguments) {
+    for (std::string_view argument : arguments) {
+        if (argument == "--help") return true;
+    }
+    return false;
+}
+
+// Options that are fine one by one but not together.
+std::string CheckCombination(const Options& options) {
+    if (options.FrameSeconds && !options.Headless) {
+        return "--frame-time works only with --headless (a window runs in real time)";
+    }
+    return {};
+}
+
+}  // namespace
+
+int CommandLineResult::ExitCode() const {
+    switch (Result) {
+        case Outcome::ShowHelp: return 0;
+        case Outcome::BadUsage: return 2;
+        case Outcome::Run: break;
+    }
+    return 0;
+}
+
+CommandLineResult CommandLine::Parse(std::span<const std::string_view> arguments) {
+    // --help wins over anything else on the line, so it always helps.
+    if (AsksForHelp(arguments)) {
+        CommandLineResult result;
+        result.Result = CommandLineResult::Outcome::ShowHelp;
+        result.Options.Help = true;
+        return result;
+    }
+
+    CommandLineResult result;
+    std::vector<bool> seen(Specs().size(), false);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (!argument.starts_with("--")) {
+            if (argument.starts_with("-")) return Bad("unknown option " + Quoted(argument));
+            return Bad("unexpected argument " + Quoted(argument) + " (options start with --)");
+        }
+        // Both "--frames 60" and "--frames=60".
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        const OptionSpec* spec = FindSpec(name);
+        if (!spec) return Bad("unknown option " + Quoted(name));
+        const std::size_t index = static_cast<std::size_t>(spec - Specs().data());
+        if (seen[index]) return Bad(std::string(name) + " is given twice");
+        seen[index] = true;
+
+        if (spec->IsFlag()) {
+            if (equals != std::string_view::npos) {
+                return Bad(std::string(name) + " takes no value, got " +
+                           Quoted(argument.substr(equals + 1)));
+            }
+            spec->Set({}, result.Options);
+            continue;
+        }
+        std::optional<std::string_view> value;
+        if (equals != std::string_view::npos) {
+            value = argument.substr(equals + 1);
+        } else if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--")) {
+            value = arguments[++i];
+        }
+        const std::string wants = std::string(name) + " needs " + std::string(spec->Wants);
+        if (!value) return Bad(wants + ", got nothing");
+        if (!spec->Set(*value, result.Options)) return Bad(wants + ", got " + Quoted(*value));
+    }
+    if (std::string problem = CheckCombination(result.Options); !problem.empty()) {
+        return Bad(std::move(problem));
+    }
+    return result;
+}
+
+CommandLineResult CommandLine::Parse(int argc, const char* const* argv) {
+    std::vector<std::string_view> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    return Parse(arguments);
+}
+
+std::string CommandLine::UsageLine() {
+    std::string line = "usage: " + std::string(ProgramName);
+    for (const OptionSpec& spec : Specs()) {
+        line += " [" + std::string(spec.Name);
+        if (!spec.IsFlag()) line += " " + std::string(spec.ValueName);
+        line += "]";
+    }
+    return line;
+}
+
+std::string CommandLine::HelpText() {
+    std::string text = "Carry-On: push a stack of suitcases along the track and onto the plane.\n\n";
+    text += UsageLine() + "\n\n";
+    std::size_t width = 0;
+    std::vector<std::string> heads;
+    for (const OptionSpec& spec : Specs()) {
+        heads.push_back(std::string(spec.Name) +
+                        (spec.IsFlag() ? "" : " " + std::string(spec.ValueName)));
+        width = std::max(width, heads.back().size());
+    }
+    for (std::size_t i = 0; i < Specs().size(); ++i) {
+        text += "  " + heads[i] + std::string(width - heads[i].size() + 2, ' ');
+        text += std::string(Specs()[i].Help) + "\n";
+    }
+    text += "\nExit status: 0 when the run ends well, 1 when start-up or a frame fails (or there "
+            "is\nno display for a window), 2 when the command line is wrong.\n";
+    return text;
+}
+
+std::optional<int> CommandLine::Report(const CommandLineResult& result, std::ostream& out,
+                                       std::ostream& errors) {
+    switch (result.Result) {
+        case CommandLineResult::Outcome::Run: return std::nullopt;
+        case CommandLineResult::Outcome::ShowHelp: out << HelpText(); break;
+        case CommandLineResult::Outcome::BadUsage:
+            errors << ProgramName << ": " << result.Problem << '\n' << UsageLine() << '\n';
+            break;
+    }
+    return result.ExitCode();
+}

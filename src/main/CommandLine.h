@@ -1,0 +1,59 @@
+#pragma once
+// The executable's command line: what it asks for, or the first thing wrong with it. Options
+// are one table in CommandLine.cpp; the usage line and --help are written from it, so a new
+// option is one line there and one field here.
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+struct CommandLineOptions {
+    bool Headless = false;
+    // Empty: the host's default (a fixed count when headless, until closed in a window).
+    std::optional<int> Frames;
+    // Headless only; empty: 1/60 s.
+    std::optional<double> FrameSeconds;
+    std::uint64_t Seed = 1;
+    // Empty: the default data folder.
+    std::filesystem::path DataDir;
+    // Empty: found beside the executable (or in the source tree of a developer build).
+    std::filesystem::path ContentDir;
+    bool Help = false;
+};
+
+struct CommandLineResult {
+    enum class Outcome { Run, ShowHelp, BadUsage };
+
+    Outcome Result = Outcome::Run;
+    CommandLineOptions Options;
+    // For BadUsage: what is wrong, naming the option and the value.
+    std::string Problem;
+
+    // What the process exits with when it does not run: 0 after help, 2 for bad usage.
+    int ExitCode() const;
+};
+
+class CommandLine {
+public:
+    static constexpr std::string_view ProgramName = "carryon";
+    // The frames a headless run lasts without --frames: ten seconds at the default frame time.
+    static constexpr int DefaultHeadlessFrames = 600;
+    // Longer frames would drop physics steps (at most eight of 0.02 s run per frame).
+    static constexpr double MaxFrameSeconds = 1.0;
+
+    // `arguments` leaves out the program name.
+    static CommandLineResult Parse(std::span<const std::string_view> arguments);
+    static CommandLineResult Parse(int argc, const char* const* argv);
+
+    // "usage: carryon [--headless] [--frames N] ..."
+    static std::string UsageLine();
+    static std::string HelpText();
+
+    // Help goes to `out`; a problem goes to `errors` as "carryon: <problem>" and the usage line.
+    // Returns the exit code, or nothing when the program should run.
+    static std::optional<int> Report(const CommandLineResult& result, std::ostream& out,
+                                     std::ostream& errors);
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The debug log: three levels, one process-wide off switch, a replaceable sink.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+    static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+    static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    static void Write(LogLevel level, std::string_view text);
+
+    // When off, nothing is written, whatever the level.
+    static void SetEnabled(bool enabled);
+    static bool IsEnabled();
+
+    // Replaces where lines go (standard error by default); an empty sink restores it.
+    static void SetSink(Sink sink);
+    static const char* LevelName(LogLevel level);
+};
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+#include "platform/host/PointerPixels.h"
+
+namespace platform {
+
+Vec2 WindowToPixels(Vec2 cursor, const PixelScale& scale) {
+    if (scale.WindowWidth <= 0 || scale.WindowHeight <= 0) return {0.0f, 0.0f};
+    const float sx = static_cast<float>(scale.FramebufferWidth) / scale.WindowWidth;
+    const float sy = static_cast<float>(scale.FramebufferHeight) / scale.WindowHeight;
+    return {cursor.x * sx, static_cast<float>(scale.FramebufferHeight) - cursor.y * sy};
+}
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#include "platform/host/headless/HeadlessHost.h"
+
+#include <iostream>
+#include <memory>
+
+#include "platform/core/TimeSource.h"
+#include "platform/host/ExitCode.h"
+#include "platform/host/FrameGuard.h"
+#include "platform/scene/World.h"
+
+namespace platform {
+
+HeadlessHost::HeadlessHost(HeadlessHostOptions options) : HeadlessHost(options, std::cerr) {}
+
+HeadlessHost::HeadlessHost(HeadlessHostOptions options, std::ostream& errors)
+    : options_(options), errors_(errors) {}
+
+int HeadlessHost::Run(HostedApp& app) {
+    frames_run_ = 0;
+    failure_.clear();
+
+    WorldConfig config;
+    config.Time = std::make_unique<FixedStepSource>(options_.FrameSeconds);
+    config.Seed = options_.Seed;
+    World world(std::move(config));
+
+    bool ok = StartGuarded(app, world, failure_);
+    while (ok && frames_run_ < options_.Frames) {
+        ok = RunGuarded([&] { world.Frame(); }, [&] { return FrameWhere(frames_run_ + 1); },
+                        failure_);
+        if (ok) ++frames_run_;
+    }
+    // The first failure is the one worth reading; a later one at shut-down is a consequence.
+    std::string stop_failure;
+    if (!StopGuarded(app, world, stop_failure) && failure_.empty()) failure_ = stop_failure;
+
+    if (failure_.empty()) return ExitCode::Ok;
+    errors_ << failure_ << '\n' << std::flush;
+    return ExitCode::Failure;
+}
+
+}  // namespace platform

@@ -1,0 +1,161 @@
+#pragma once
+// The world owns every scene object and runs the frame in a fixed order (see Frame()).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Input.h"
+#include "platform/core/Random.h"
+#include "platform/routine/RoutineScheduler.h"
+#include "platform/scene/SceneObject.h"
+
+namespace platform {
+
+class PhysicsWorld;
+class Blueprint;
+
+// Engine services that take part in the frame without being components (camera rigs, the
+// renderer, the preference store's flush). Registered with World::AddSystem.
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
+    virtual void AfterLateUpdate(World& /*world*/) {}
+    virtual void Draw(World& /*world*/) {}
+    virtual void EndOfFrame(World& /*world*/) {}
+};
+
+struct WorldConfig {
+    std::unique_ptr<TimeSource> Time;  // fixed 1/60 s when empty
+    std::uint64_t Seed = 1;
+};
+
+class World {
+public:
+    explicit World(WorldConfig config = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world the game runs in; the last one created (until it is destroyed).
+    static World* Current();
+
+    // --- objects ---
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    // Destroyed at the end of the frame, children with it. Hooks stop at once.
+    void Destroy(SceneObject& object);
+    // Destroyed at once, children with it; only outside the frame's walks, or for objects that
+    // never woke (the content loader takes back a half-built scene this way).
+    void DestroyNow(SceneObject& object) { DestroyObjectNow(object); }
+    void Destroy(Component& component);
+    // A fresh build of the object's blueprint with its world placement and active state; null
+    // (and an error line) for an object built in code.
+    SceneObject* Clone(const SceneObject& source, SceneObject* parent = nullptr);
+    SceneObject* Instantiate(const Blueprint& blueprint, SceneObject* parent = nullptr);
+
+    SceneObject* FindWithTag(const std::string& tag) const;  // active only
+    std::vector<SceneObject*> FindAllWithTag(const std::string& tag) const;  // active only
+    SceneObject* Find(const std::string& name) const;  // active only; "a/b" is a path from a root
+    std::vector<SceneObject*> RootObjects() const;
+    template <class T> T* FindComponent() const;  // the first active and enabled one
+    template <class T> std::vector<T*> FindComponents() const;
+    std::size_t ObjectCount() const { return objects_.size(); }
+
+    // Components added while a suspension is alive are created (Awake, OnEnable) when the
+    // outermost one ends, so that a whole scene is built before any of it wakes up.
+    class AwakeSuspension {
+    public:
+        explicit AwakeSuspension(World& world);
+        ~AwakeSuspension();
+        AwakeSuspension(const AwakeSuspension&) = delete;
+        AwakeSuspension& operator=(const AwakeSuspension&) = delete;
+
+    private:
+        World& world_;
+    };
+
+    // --- the frame ---
+    void Frame();
+    // Replaces the scene at the end of this frame: every object not kept across loads goes,
+    // then `build` makes the new one. The last request in a frame wins.
+    void RequestSceneLoad(std::function<void(World&)> build);
+    bool HasPendingSceneLoad() const { return static_cast<bool>(pending_load_); }
+    void AddSystem(WorldSystem& system);
+    void RemoveSystem(WorldSystem& system);
+    // Destroys every object now (used when the world itself goes, and by tests).
+    void DestroyAllNow();
+
+    // --- services ---
+    Clock& Time() { return clock_; }
+    const Clock& Time() const { return clock_; }
+    Input& GetInput() { return input_; }
+    const Input& GetInput() const { return input_; }
+    Screen& GetScreen() { return screen_; }
+    Random& Rng() { return random_; }
+    PhysicsWorld& Physics() { return *physics_; }
+    RoutineScheduler& Routines() { return routines_; }
+
+    static constexpr int MaxPhysicsStepsPerFrame = 8;
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    void RegisterComponent(Component& component);
+    void QueueStart(Component& component);
+    void WakeIfReady(Component& component);
+    void RunPendingStarts();
+    template <class Hook> void ForEachRunning(Hook&& hook);
+    void RunPhysicsStep();
+    void DestroyPending();
+    void DestroyObjectNow(SceneObject& object);
+    void LoadPendingScene();
+    void MarkPendingDestroy(SceneObject& object);
+
+    Clock clock_;
+    Input input_;
+    Screen screen_;
+    Random random_;
+    RoutineScheduler routines_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
+    std::vector<Component*> components_;                 // creation order
+    std::vector<Component*> awaiting_wake_;
+    std::vector<Component*> pending_start_;
+    std::vector<WorldSystem*> systems_;
+    std::function<void(World&)> pending_load_;
+    int awake_suspensions_ = 0;
+    bool has_pending_destroy_ = false;
+    World* previous_current_ = nullptr;
+};
+
+template <class T>
+T* World::FindComponent() const {
+    for (Component* c : components_) {
+        if (!c->IsActiveAndEnabled()) continue;
+        if (T* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindComponents() const {
+    std::vector<T*> out;
+    for (Component* c : components_) {
+        if (!c->IsActiveAndEnabled()) continue;
+        if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    return out;
+}
+
+// How content builds objects; remembered by every object it builds, so that it can be cloned.
+class Blueprint {
+public:
+    virtual ~Blueprint() = default;
+    virtual const std::string& BlueprintName() const = 0;
+    // Builds the object (and its children) under `parent`; the world suspends Awake around it.
+    virtual SceneObject* Build(World& world, SceneObject* parent) const = 0;
+};
+
+}  // namespace platform

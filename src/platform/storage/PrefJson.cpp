@@ -1,0 +1,197 @@
+#include "platform/storage/PrefJson.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* FormatName = "carryon-prefs";
+
+// Written in file order: the header first, then the values.
+using ordered_json = nlohmann::ordered_json;
+
+// The double to write for a float. The float widened to double is exact, but reads as
+// 0.800000011920929; the double of the float's shortest text (0.8) is preferred whenever it
+// provably narrows back to the same float bits.
+double DoubleFor(float value) {
+#if defined(__cpp_lib_to_chars)
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double shortest = 0;
+    const auto parsed = std::from_chars(text, written.ptr, shortest);
+    if (written.ec == std::errc() && parsed.ec == std::errc() &&
+        std::fabs(shortest) <= static_cast<double>(std::numeric_limits<float>::max()) &&
+        std::bit_cast<std::uint32_t>(static_cast<float>(shortest)) ==
+            std::bit_cast<std::uint32_t>(value)) {
+        return shortest;
+    }
+#endif
+    return static_cast<double>(value);
+}
+
+ordered_json FloatToJson(float value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+    return DoubleFor(value);
+}
+
+ordered_json ValueToJson(const PrefValue& value) {
+    struct Visitor {
+        ordered_json operator()(int v) const { return {{"type", "int"}, {"value", v}}; }
+        ordered_json operator()(float v) const {
+            return {{"type", "float"}, {"value", FloatToJson(v)}};
+        }
+        ordered_json operator()(const std::string& v) const {
+            return {{"type", "string"}, {"value", v}};
+        }
+    };
+    return std::visit(Visitor{}, value);
+}
+
+// A JSON pointer to a member, so an error names the exact place in the file.
+std::string MemberPath(const std::string& parent, const std::string& key) {
+    std::string path = parent + "/";
+    for (const char c : key) {
+        if (c == '~')
+            path += "~0";
+        else if (c == '/')
+            path += "~1";
+        else
+            path += c;
+    }
+    return path;
+}
+
+bool Fail(std::string& problem, const std::string& path, const std::string& what) {
+    problem = (path.empty() ? std::string("/") : path) + ": " + what;
+    return false;
+}
+
+bool DecodeInt(const json& value, const std::string& path, PrefValue& out, std::string& problem) {
+    if (!value.is_number_integer()) return Fail(problem, path, "expected an integer");
+    // Signed and unsigned numbers both fit in a long long when they can fit in an int.
+    if (value.is_number_unsigned() &&
+        value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+        return Fail(problem, path, "integer out of range");
+    }
+    const long long v = value.get<long long>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+        return Fail(problem, path, "integer out of range");
+    }
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool DecodeFloat(const json& value, const std::string& path, PrefValue& out, std::string& problem) {
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        if (text == "nan")
+            out = std::numeric_limits<float>::quiet_NaN();
+        else if (text == "inf")
+            out = std::numeric_limits<float>::infinity();
+        else if (text == "-inf")
+            out = -std::numeric_limits<float>::infinity();
+        else
+            return Fail(problem, path, "expected a number, \"inf\", \"-inf\" or \"nan\"");
+        return true;
+    }
+    if (!value.is_number()) return Fail(problem, path, "expected a number");
+    const double v = value.get<double>();
+    constexpr double Max = std::numeric_limits<float>::max();
+    // Below half a step above the largest float, a number still rounds to it (3.4028235e38
+    // does); from that midpoint on it would round to infinity.
+    constexpr double RoundsToMax = 0x1p128 - 0x1p103;
+    if (std::fabs(v) >= RoundsToMax) return Fail(problem, path, "number out of float range");
+    out = static_cast<float>(std::clamp(v, -Max, Max));
+    return true;
+}
+
+bool DecodeEntry(const json& entry, const std::string& path, PrefValue& out, std::string& problem) {
+    if (!entry.is_object()) return Fail(problem, path, "expected an object with type and value");
+    const auto type = entry.find("type");
+    if (type == entry.end() || !type->is_string()) {
+        return Fail(problem, path + "/type", "expected \"int\", \"float\" or \"string\"");
+    }
+    const auto value = entry.find("value");
+    if (value == entry.end()) return Fail(problem, path + "/value", "missing");
+    const std::string value_path = path + "/value";
+    const std::string& name = type->get_ref<const std::string&>();
+    if (name == "int") return DecodeInt(*value, value_path, out, problem);
+    if (name == "float") return DecodeFloat(*value, value_path, out, problem);
+    if (name == "string") {
+        if (!value->is_string()) return Fail(problem, value_path, "expected a string");
+        out = value->get<std::string>();
+        return true;
+    }
+    return Fail(problem, path + "/type",
+                "unknown type \"" + name + "\" (expected \"int\", \"float\" or \"string\")");
+}
+
+bool DecodeHeader(const json& root, std::string& problem) {
+    if (!root.is_object()) return Fail(problem, "", "expected an object");
+    const auto format = root.find("format");
+    if (format == root.end() || *format != FormatName) {
+        return Fail(problem, "/format", std::string("expected \"") + FormatName + "\"");
+    }
+    const auto version = root.find("version");
+    if (version == root.end() || !version->is_number_integer()) {
+        return Fail(problem, "/version", "expected an integer");
+    }
+    if (*version != PrefJson::Version) {
+        return Fail(problem, "/version",
+                    "version " + version->dump() + " is not the one this build reads (" +
+                        std::to_string(PrefJson::Version) + ")");
+    }
+    const auto values = root.find("values");
+    if (values == root.end() || !values->is_object()) {
+        return Fail(problem, "/values", "expected an object");
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string PrefJson::Encode(const PrefValues& values) {
+    ordered_json entries = ordered_json::object();
+    for (const auto& [key, value] : values) entries[key] = ValueToJson(value);
+    const ordered_json root = {{"format", FormatName}, {"version", Version}, {"values", entries}};
+    // Invalid UTF-8 in a string is replaced rather than throwing in the middle of a frame.
+    return root.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+}
+
+bool PrefJson::Decode(std::string_view text, PrefValues& values, std::string& problem) {
+    values.clear();
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& e) {
+        // Keep nlohmann's position text, drop its "[json.exception...]" prefix.
+        std::string what = e.what();
+        if (const auto end = what.find("] "); what.starts_with("[") && end != std::string::npos) {
+            what.erase(0, end + 2);
+        }
+        problem = "not valid JSON: " + what;
+        return false;
+    }
+    if (!DecodeHeader(root, problem)) return false;
+    PrefValues decoded;
+    for (const auto& [key, entry] : root["values"].items()) {
+        PrefValue value;
+        if (!DecodeEntry(entry, MemberPath("/values", key), value, problem)) return false;
+        decoded.emplace(key, std::move(value));
+    }
+    values = std::move(decoded);
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Input.h"
+#include "platform/core/Random.h"
+
+using namespace platform;
+
+namespace {
+
+TEST(Clock, ScaledAndUnscaledTimeAndFrameCount) {
+    Clock clock(std::make_unique<FixedStepSource>(0.1));
+    clock.AdvanceFrame();
+    clock.SetTimeScale(0.5f);
+    clock.AdvanceFrame();
+    EXPECT_FLOAT_EQ(clock.DeltaTime(), 0.05f);
+    EXPECT_FLOAT_EQ(clock.UnscaledDeltaTime(), 0.1f);
+    EXPECT_FLOAT_EQ(clock.TimeSinceStart(), 0.15f);
+    EXPECT_FLOAT_EQ(clock.UnscaledTimeSinceStart(), 0.2f);
+    EXPECT_FLOAT_EQ(clock.RealtimeSinceStartup(), 0.2f);
+    EXPECT_EQ(clock.FrameCount(), 2);
+}
+
+TEST(Clock, InsideAPhysicsStepTheFrameTimeIsTheStep) {
+    Clock clock(std::make_unique<FixedStepSource>(0.05));
+    clock.AdvanceFrame();
+    ASSERT_EQ(clock.TakePhysicsSteps(8), 2);
+    clock.BeginFixedStep();
+    EXPECT_FLOAT_EQ(clock.DeltaTime(), 0.02f);
+    EXPECT_FLOAT_EQ(clock.TimeSinceStart(), 0.02f);
+    clock.EndFixedStep();
+    EXPECT_FLOAT_EQ(clock.DeltaTime(), 0.05f);
+}
+
+TEST(Input, ATapBetweenTwoFramesIsStillPressedAndReleasedInTheNextFrame) {
+    Input in;
+    in.FeedPointer(true, {10, 20});
+    in.FeedPointer(false, {12, 22});
+    in.Latch();
+    EXPECT_TRUE(in.PointerPressedThisFrame());
+    EXPECT_TRUE(in.PointerReleasedThisFrame());
+    EXPECT_EQ(in.PointerPosition(), Vec2(12, 22));
+    in.Latch();
+    EXPECT_FALSE(in.PointerPressedThisFrame());
+    EXPECT_FALSE(in.PointerHeld());
+}
+
+TEST(Input, HoldAndKeys) {
+    Input in;
+    in.FeedPointer(true, {1, 1});
+    in.FeedKey(KeyCode::LeftShift, true);
+    in.Latch();
+    in.Latch();
+    EXPECT_TRUE(in.PointerHeld());
+    EXPECT_FALSE(in.PointerPressedThisFrame());
+    EXPECT_TRUE(in.KeyHeld(KeyCode::LeftShift));
+    EXPECT_FALSE(in.KeyPressedThisFrame(KeyCode::LeftShift));
+    in.FeedKey(KeyCode::S, true);
+    in.FeedKey(KeyCode::S, false);
+    in.Latch();
+    EXPECT_TRUE(in.KeyPressedThisFrame(KeyCode::S));
+}
+
+TEST(Random, SameSeedSameDrawsAndRangesHoldTheirBounds) {
+    Random a(42), b(42), c(43);
+    bool differs = false;
+    for (int i = 0; i < 1000; ++i) {
+        const float x = a.Range(-2.0f, 3.0f);
+        EXPECT_EQ(x, b.Range(-2.0f, 3.0f));
+        differs |= x != c.Range(-2.0f, 3.0f);
+        EXPECT_GE(x, -2.0f);
+        EXPECT_LE(x, 3.0f);
+        const int n = a.Range(0, 3);
+        b.Range(0, 3);
+        EXPECT_TRUE(n >= 0 && n < 3);
+        EXPECT_LE(glm::length(a.InsideUnitSphere()), 1.0f);
+        EXPECT_LE(glm::length(a.InsideUnitCircle()), 1.0f);
+        b.InsideUnitSphere();
+        b.InsideUnitCircle();
+    }
+    EXPECT_TRUE(differs);
+    EXPECT_EQ(a.Range(5, 5), 5);
+}
+
+TEST(Random, BothEndsOfAFloatRangeCanComeOut) {
+    // The generator's 24-bit draw spans 0 and 1 exactly; check the mapping at the ends.
+    Random r(7);
+    float lo = 1.0f, hi = 0.0f;
+    for (int i = 0; i < 200000; ++i) {
+        const float v = r.Value();
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    EXPECT_LT(lo, 1e-4f);
+    EXPECT_GT(hi, 1.0f - 1e-4f);
+    EXPECT_GE(lo, 0.0f);
+    EXPECT_LE(hi, 1.0f);
+}
+
+}  // namespace
