@@ -1,14 +1,19 @@
 #include "main/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
 #include <ostream>
 #include <vector>
 
+#include "platform/host/ExitCode.h"
+
 namespace {
 
 using Options = CommandLineOptions;
+
+constexpr std::size_t HelpWidth = 80;
 
 // Reads an option's value text into the options; false when the text is not such a value.
 using SetValue = std::function<bool(std::string_view text, Options& options)>;
@@ -18,7 +23,7 @@ struct OptionSpec {
     std::string_view ValueName;  // empty for a flag
     std::string_view Wants;      // what a good value is, for the error message
     std::string_view Help;
-    SetValue Set;                // a flag's is called with no text
+    SetValue Set;  // a flag's is called with no text
 
     bool IsFlag() const { return ValueName.empty(); }
 };
@@ -57,7 +62,7 @@ OptionSpec PositiveInt(std::string_view name, std::string_view value_name, std::
 
 OptionSpec PositiveSeconds(std::string_view name, std::string_view value_name,
                            std::string_view help, std::optional<double> Options::*field) {
-    return {name, value_name, "a positive number of seconds, at most 1", help,
+    return {name, value_name, "a number of seconds above 0 and at most 1", help,
             [field](std::string_view text, Options& options) {
                 double value = 0.0;
                 if (!ParseReal(text, value) || value <= 0.0) return false;
@@ -84,6 +89,8 @@ OptionSpec Folder(std::string_view name, std::string_view value_name, std::strin
             }};
 }
 
+static_assert(CommandLine::DefaultHeadlessFrames == 600, "the help of --frames says 600");
+
 // Every option, in the order the usage line and --help show them.
 const std::vector<OptionSpec>& Specs() {
     static const std::vector<OptionSpec> specs = {
@@ -95,7 +102,8 @@ const std::vector<OptionSpec>& Specs() {
         PositiveSeconds("--frame-time", "SECONDS",
                         "length of every frame when headless (default 1/60, at most 1)",
                         &Options::FrameSeconds),
-        Whole64("--seed", "S", "seed of every random draw, for a repeatable run (default 1)",
+        Whole64("--seed", "S",
+                "seed of every random draw (default 1): the same seed replays the same run",
                 &Options::Seed),
         Folder("--data-dir", "DIR",
                "where saved progress goes (default $XDG_DATA_HOME/carryon, else "
@@ -115,6 +123,32 @@ const OptionSpec* FindSpec(std::string_view name) {
         if (spec.Name == name) return &spec;
     }
     return nullptr;
+}
+
+// Breaks `text` into lines of at most `width` columns. It starts at column `indent` (the caller
+// wrote what comes before) and so does every line after the first.
+std::string Wrap(std::string_view text, std::size_t indent, std::size_t width) {
+    std::string out;
+    std::size_t column = indent;
+    bool line_has_word = false;
+    while (!text.empty()) {
+        const std::size_t space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
+        if (line_has_word && column + 1 + word.size() > width) {
+            out += "\n" + std::string(indent, ' ');
+            column = indent;
+            line_has_word = false;
+        }
+        if (line_has_word) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += word.size();
+        line_has_word = true;
+    }
+    return out;
 }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
@@ -144,12 +178,7 @@ std::string CheckCombination(const Options& options) {
 }  // namespace
 
 int CommandLineResult::ExitCode() const {
-    switch (Result) {
-        case Outcome::ShowHelp: return 0;
-        case Outcome::BadUsage: return 2;
-        case Outcome::Run: break;
-    }
-    return 0;
+    return Result == Outcome::BadUsage ? platform::ExitCode::BadUsage : platform::ExitCode::Ok;
 }
 
 CommandLineResult CommandLine::Parse(std::span<const std::string_view> arguments) {
@@ -219,7 +248,8 @@ std::string CommandLine::UsageLine() {
 }
 
 std::string CommandLine::HelpText() {
-    std::string text = "Carry-On: push a stack of suitcases along the track and onto the plane.\n\n";
+    std::string text =
+        "Carry-On: push a stack of suitcases along the track and onto the plane.\n\n";
     text += UsageLine() + "\n\n";
     std::size_t width = 0;
     std::vector<std::string> heads;
@@ -228,20 +258,28 @@ std::string CommandLine::HelpText() {
                         (spec.IsFlag() ? "" : " " + std::string(spec.ValueName)));
         width = std::max(width, heads.back().size());
     }
+    const std::size_t help_column = 2 + width + 2;
     for (std::size_t i = 0; i < Specs().size(); ++i) {
         text += "  " + heads[i] + std::string(width - heads[i].size() + 2, ' ');
-        text += std::string(Specs()[i].Help) + "\n";
+        text += Wrap(Specs()[i].Help, help_column, HelpWidth) + "\n";
     }
-    text += "\nExit status: 0 when the run ends well, 1 when start-up or a frame fails (or there "
-            "is\nno display for a window), 2 when the command line is wrong.\n";
+    text += "\n" +
+            Wrap(
+                "Exit status: 0 when the run ends well; 1 when start-up fails, a frame fails or "
+                "there is no display for a window; 2 when the command line is wrong.",
+                0, HelpWidth) +
+            "\n";
     return text;
 }
 
 std::optional<int> CommandLine::Report(const CommandLineResult& result, std::ostream& out,
                                        std::ostream& errors) {
     switch (result.Result) {
-        case CommandLineResult::Outcome::Run: return std::nullopt;
-        case CommandLineResult::Outcome::ShowHelp: out << HelpText(); break;
+        case CommandLineResult::Outcome::Run:
+            return std::nullopt;
+        case CommandLineResult::Outcome::ShowHelp:
+            out << HelpText();
+            break;
         case CommandLineResult::Outcome::BadUsage:
             errors << ProgramName << ": " << result.Problem << '\n' << UsageLine() << '\n';
             break;

@@ -10,17 +10,19 @@
 #include <string>
 #include <string_view>
 
+#include "platform/host/headless/HeadlessHost.h"
+
 struct CommandLineOptions {
     bool Headless = false;
     // Empty: the host's default (a fixed count when headless, until closed in a window).
-    std::optional<int> Frames;
+    std::optional<int> Frames{};
     // Headless only; empty: 1/60 s.
-    std::optional<double> FrameSeconds;
+    std::optional<double> FrameSeconds{};
     std::uint64_t Seed = 1;
     // Empty: the default data folder.
-    std::filesystem::path DataDir;
+    std::filesystem::path DataDir{};
     // Empty: found beside the executable (or in the source tree of a developer build).
-    std::filesystem::path ContentDir;
+    std::filesystem::path ContentDir{};
     bool Help = false;
 };
 
@@ -40,7 +42,7 @@ class CommandLine {
 public:
     static constexpr std::string_view ProgramName = "carryon";
     // The frames a headless run lasts without --frames: ten seconds at the default frame time.
-    static constexpr int DefaultHeadlessFrames = 600;
+    static constexpr int DefaultHeadlessFrames = platform::HeadlessHostOptions::DefaultFrames;
     // Longer frames would drop physics steps (at most eight of 0.02 s run per frame).
     static constexpr double MaxFrameSeconds = 1.0;
 

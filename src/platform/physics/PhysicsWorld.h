@@ -1,8 +1,115 @@
 #pragma once
-// Placeholder until the physics module lands: the world steps it once per physics step.
+// The world's physics: moves the free rigid bodies and reports the collider pairs that begin
+// to overlap. World::Frame calls Step once per physics step, after every FixedUpdate.
+//
+// Trigger rule: a pair raises OnTriggerEnter when its boxes overlap now and did not at the end
+// of the previous step, at least one of the two is a trigger, and at least one has an enabled
+// rigid body (kinematic or not) on its object or a parent; two colliders of the same body
+// never pair. Every enabled component of each collider's own object hears about the other
+// collider, lower registration first. A pair that stays overlapping is not raised again until
+// it separates; a collider switched off and on again counts as new, so an object that becomes
+// active where it overlaps something gets its enter at the next step.
+#include <cstdint>
+#include <vector>
+
+#include "platform/physics/BoxMath.h"
+#include "platform/physics/SweepAndPrune.h"
+#include "platform/scene/Object.h"
+
 namespace platform {
+
+class Collider;
+class RigidBody;
+
+// What a rigid body needs from the world for one step.
+struct PhysicsStepContext {
+    float Dt = 0.02f;
+    Vec3 Gravity{0.0f};
+    float GroundHeight = 0.0f;
+    float Friction = 0.0f;
+    float Restitution = 0.0f;
+};
+
 class PhysicsWorld {
 public:
-    void Step(float /*dt*/) {}
+    PhysicsWorld() = default;
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // Integrates the bodies, then raises the trigger events of this step.
+    void Step(float dt);
+
+    // The ground is a horizontal plane; free bodies land and rest on it.
+    float GroundHeight() const { return ground_height_; }
+    void SetGroundHeight(float height);
+    Vec3 Gravity() const { return gravity_; }
+    void SetGravity(const Vec3& gravity) { gravity_ = gravity; }
+    float GroundFriction() const { return friction_; }
+    void SetGroundFriction(float friction) { friction_ = friction; }
+    float GroundRestitution() const { return restitution_; }
+    void SetGroundRestitution(float restitution) { restitution_ = restitution; }
+
+    std::size_t ColliderCount() const { return collider_count_; }
+    std::size_t BodyCount() const { return body_count_; }
+
+private:
+    friend class Collider;
+    friend class RigidBody;
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Register(RigidBody& body);
+    void Unregister(RigidBody& body);
+
+    struct ColliderEntry {
+        Collider* Target = nullptr;  // null once unregistered
+        HandleId Handle;
+        std::uint32_t Serial = 0;  // fresh for every registration
+    };
+    struct Pair {
+        std::uint64_t Key;  // lower serial in the high half
+        std::uint32_t First;
+        std::uint32_t Second;
+    };
+
+    void CompactColliders();
+    void CompactBodies();
+    void IntegrateBodies(float dt);
+    void RefreshShapes();
+    void FindEnteredPairs();
+    void OnCandidate(std::uint32_t a, std::uint32_t b);
+    RigidBody* AttachedBody(std::uint32_t slot);
+    void RaiseEnter(std::uint32_t to, std::uint32_t to_serial, std::uint32_t other,
+                    std::uint32_t other_serial);
+    bool IsLive(std::uint32_t slot, std::uint32_t serial) const;
+
+    float ground_height_ = 0.0f;
+    Vec3 gravity_{0.0f, -9.81f, 0.0f};
+    float friction_ = 0.5f;
+    float restitution_ = 0.1f;
+
+    std::vector<ColliderEntry> colliders_;
+    std::size_t collider_count_ = 0;
+    bool colliders_dirty_ = false;
+    std::uint32_t next_serial_ = 1;
+    std::vector<std::uint32_t> remap_;
+
+    // Per slot, refreshed every step.
+    std::vector<OrientedBox> boxes_;
+    std::vector<Aabb> bounds_;
+    std::vector<std::uint8_t> is_trigger_;
+    std::vector<std::uint8_t> is_aligned_;
+    std::vector<RigidBody*> attached_;
+    std::vector<std::uint8_t> attached_known_;
+
+    SweepAndPrune broadphase_;
+    std::vector<Pair> overlapping_now_;
+    std::vector<std::uint64_t> overlapping_before_;  // sorted keys
+    std::vector<Pair> entered_;
+
+    std::vector<RigidBody*> bodies_;  // null once unregistered
+    std::size_t body_count_ = 0;
+    bool bodies_dirty_ = false;
 };
+
 }  // namespace platform

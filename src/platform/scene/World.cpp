@@ -36,7 +36,8 @@ World* World::Current() { return CurrentWorld(); }
 // ---------------------------------------------------------------------------------------------
 
 void World::Frame() {
-    // 1. Input for this frame is latched.
+    // 1. Input for this frame is latched (after scripted input, if any, is fed).
+    if (input_feeder_) input_feeder_(input_, clock_.FrameCount() + 1);
     input_.Latch();
     // 2. Clocks advance.
     clock_.AdvanceFrame();

@@ -82,6 +82,10 @@ public:
     // then `build` makes the new one. The last request in a frame wins.
     void RequestSceneLoad(std::function<void(World&)> build);
     bool HasPendingSceneLoad() const { return static_cast<bool>(pending_load_); }
+    // Called at the start of every frame, before input is latched, with the number the frame
+    // will have: where scripted input and the autoplay bot feed the world.
+    using InputFeeder = std::function<void(Input&, std::int64_t frame)>;
+    void SetInputFeeder(InputFeeder feeder) { input_feeder_ = std::move(feeder); }
     void AddSystem(WorldSystem& system);
     void RemoveSystem(WorldSystem& system);
     // Destroys every object now (used when the world itself goes, and by tests).
@@ -125,6 +129,7 @@ private:
     std::vector<Component*> pending_start_;
     std::vector<WorldSystem*> systems_;
     std::function<void(World&)> pending_load_;
+    InputFeeder input_feeder_;
     int awake_suspensions_ = 0;
     bool has_pending_destroy_ = false;
     World* previous_current_ = nullptr;

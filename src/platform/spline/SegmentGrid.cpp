@@ -14,8 +14,8 @@ constexpr uint16_t NoSegmentNear = 0xffff;
 constexpr size_t RunLength = 8;
 
 // Far-away query points still map to a cell index without overflow.
-int64_t FloorToCell(float cells) {
-    const double clamped = std::clamp(static_cast<double>(cells), -1e15, 1e15);
+int64_t FloorToCell(double cells) {
+    const double clamped = std::clamp(cells, -1e15, 1e15);
     return static_cast<int64_t>(std::floor(clamped));
 }
 
@@ -117,7 +117,8 @@ void SegmentGrid::Fill(const std::vector<Vec3>& points) {
     entries_.resize(cell_start_[cells]);
     std::vector<uint32_t> cursor(cell_start_.begin(), cell_start_.end() - 1);
     for (size_t r = 0; r < runs_.size(); ++r) {
-        for_each_cell(runs_[r], [&](size_t c) { entries_[cursor[c]++] = static_cast<uint32_t>(r); });
+        const uint32_t run = static_cast<uint32_t>(r);
+        for_each_cell(runs_[r], [&](size_t c) { entries_[cursor[c]++] = run; });
     }
 }
 
@@ -204,8 +205,8 @@ void SegmentGrid::ScanRing(int64_t qx, int64_t qz, int64_t ring, const Vec3& poi
 SegmentGrid::Hit SegmentGrid::Nearest(const Vec3& point) const {
     Hit best;
     if (runs_.empty()) return best;
-    const float fx = (point.x - origin_.x) * inv_cell_;
-    const float fz = (point.z - origin_.y) * inv_cell_;
+    const double fx = (static_cast<double>(point.x) - origin_.x) / cell_;
+    const double fz = (static_cast<double>(point.z) - origin_.y) / cell_;
     const int64_t qx = FloorToCell(fx);
     const int64_t qz = FloorToCell(fz);
     const int64_t cx = std::clamp<int64_t>(qx, 0, nx_ - 1);
@@ -214,11 +215,11 @@ SegmentGrid::Hit SegmentGrid::Nearest(const Vec3& point) const {
     const int64_t nearest_full = empty_rings_[static_cast<size_t>(cz * nx_ + cx)];
     const int64_t first_ring = std::max(outside, nearest_full - outside);
     const int64_t last_ring = std::max({qx, nx_ - 1 - qx, qz, nz_ - 1 - qz});
-    // Whatever lies in ring r is at least (r - 1) cells plus the way to the own cell's edge off.
-    const float edge = cell_ * std::max(0.0f, std::min({fx - static_cast<float>(qx),
-                                                        static_cast<float>(qx + 1) - fx,
-                                                        fz - static_cast<float>(qz),
-                                                        static_cast<float>(qz + 1) - fz}));
+    // Anything in ring r lies at least r - 1 whole cells plus the gap to the nearest edge of the
+    // query's own cell away.
+    const double gap = std::min({fx - static_cast<double>(qx), static_cast<double>(qx + 1) - fx,
+                                 fz - static_cast<double>(qz), static_cast<double>(qz + 1) - fz});
+    const float edge = cell_ * static_cast<float>(std::max(0.0, gap));
     for (int64_t ring = first_ring; ring <= last_ring; ++ring) {
         if (ring > 0) {
             const float bound = static_cast<float>(ring - 1) * cell_ + edge;

@@ -193,7 +193,8 @@ double TrackSpline::ArcLength(int piece, double t0, double t1) const {
     const double mid = 0.5 * (t1 + t0);
     double sum = 0.0;
     for (int i = 0; i < 5; ++i) {
-        sum += GaussWeights[i] * glm::length(curve_.VelocityOn({piece, mid + half * GaussNodes[i]}));
+        const DVec3 velocity = curve_.VelocityOn({piece, mid + half * GaussNodes[i]});
+        sum += GaussWeights[i] * glm::length(velocity);
     }
     return sum * half;
 }
@@ -251,7 +252,9 @@ Vec3 TrackSpline::TangentAtU(double u) const {
     // A point where the curve stops and turns back: take the way it leaves, else the way it came.
     constexpr double Step = 1e-4;
     const DVec3 here = curve_.Position(u);
-    for (const DVec3& chord : {curve_.Position(u + Step) - here, here - curve_.Position(u - Step)}) {
+    const DVec3 leaving = curve_.Position(u + Step) - here;
+    const DVec3 coming = here - curve_.Position(u - Step);
+    for (const DVec3& chord : {leaving, coming}) {
         if (glm::dot(chord, chord) > 1e-24) return Vec3(glm::normalize(chord));
     }
     return WorldForward;
@@ -294,39 +297,32 @@ TrackFrame TrackSpline::FrameAtDistance(float distance) const {
     return frame;
 }
 
-Vec3 TrackSpline::PositionAtTfFast(float tf) const {
-    if (!IsInitialised()) return Vec3{0.0f};
+TrackSpline::Blend TrackSpline::BlendAtTf(float tf) const {
     const double d = TfToDistance(tf);
     const size_t k = IntervalAtDistance(d);
-    const Sample& a = samples_[k];
-    const Sample& b = samples_[k + 1];
-    const double h = b.Distance - a.Distance;
-    const float x = h > 0.0 ? static_cast<float>(std::clamp((d - a.Distance) / h, 0.0, 1.0)) : 0.0f;
-    return Lerp(a.Position, b.Position, x);
+    const double h = samples_[k + 1].Distance - samples_[k].Distance;
+    const double x = h > 0.0 ? std::clamp((d - samples_[k].Distance) / h, 0.0, 1.0) : 0.0;
+    return {samples_[k], samples_[k + 1], static_cast<float>(x)};
+}
+
+Vec3 TrackSpline::PositionAtTfFast(float tf) const {
+    if (!IsInitialised()) return Vec3{0.0f};
+    const Blend b = BlendAtTf(tf);
+    return Lerp(b.From.Position, b.To.Position, b.X);
 }
 
 Vec3 TrackSpline::TangentAtTfFast(float tf) const {
     if (!IsInitialised()) return WorldForward;
-    const double d = TfToDistance(tf);
-    const size_t k = IntervalAtDistance(d);
-    const Sample& a = samples_[k];
-    const Sample& b = samples_[k + 1];
-    const double h = b.Distance - a.Distance;
-    const float x = h > 0.0 ? static_cast<float>(std::clamp((d - a.Distance) / h, 0.0, 1.0)) : 0.0f;
-    const Vec3 t = Lerp(a.Tangent, b.Tangent, x);
-    return glm::dot(t, t) > 1e-12f ? glm::normalize(t) : a.Tangent;
+    const Blend b = BlendAtTf(tf);
+    const Vec3 t = Lerp(b.From.Tangent, b.To.Tangent, b.X);
+    return glm::dot(t, t) > 1e-12f ? glm::normalize(t) : b.From.Tangent;
 }
 
 Vec3 TrackSpline::UpAtTfFast(float tf) const {
     if (!IsInitialised()) return WorldUp;
-    const double d = TfToDistance(tf);
-    const size_t k = IntervalAtDistance(d);
-    const Sample& a = samples_[k];
-    const Sample& b = samples_[k + 1];
-    const double h = b.Distance - a.Distance;
-    const float x = h > 0.0 ? static_cast<float>(std::clamp((d - a.Distance) / h, 0.0, 1.0)) : 0.0f;
-    const Vec3 up = Lerp(a.Up, b.Up, x);
-    return glm::dot(up, up) > 1e-12f ? glm::normalize(up) : a.Up;
+    const Blend b = BlendAtTf(tf);
+    const Vec3 up = Lerp(b.From.Up, b.To.Up, b.X);
+    return glm::dot(up, up) > 1e-12f ? glm::normalize(up) : b.From.Up;
 }
 
 // Newton on d/du |C(u) - p|^2 = 0 from the table's answer, kept only if it comes nearer.
@@ -341,7 +337,8 @@ double TrackSpline::RefineNearestU(const DVec3& position, double u, double lo, d
         const DVec3 diff = curve_.PositionOn(at) - position;
         const DVec3 velocity = curve_.VelocityOn(at);
         const double slope = glm::dot(diff, velocity);
-        const double curvature = glm::dot(velocity, velocity) + glm::dot(diff, curve_.AccelerationOn(at));
+        const double curvature =
+            glm::dot(velocity, velocity) + glm::dot(diff, curve_.AccelerationOn(at));
         if (curvature <= 0.0) break;
         const double next = std::clamp(u - slope / curvature, lo, hi);
         const double step = next - u;

@@ -94,6 +94,13 @@ private:
         Vec3 Up{0.0f};
     };
 
+    // Two neighbouring samples and how far from the first to the second a TF lies.
+    struct Blend {
+        const Sample& From;
+        const Sample& To;
+        float X;
+    };
+
     void Build(std::vector<TrackControlPoint> points);
     bool Validate(const std::vector<TrackControlPoint>& points);
     void DropRepeats(std::vector<TrackControlPoint>& points) const;
@@ -103,6 +110,7 @@ private:
     // The table interval holding a distance.
     size_t IntervalAtDistance(double distance) const;
     double DistanceToU(double distance) const;
+    Blend BlendAtTf(float tf) const;
     // The arc length at u, searching the table outward from an interval near u.
     double UToDistance(double u, size_t near_interval) const;
     double ArcLength(int piece, double t0, double t1) const;

@@ -63,7 +63,8 @@ public:
         return false;
     }
 
-    // Enters a child element for the duration of `read`.
+    // Enters a child element for the duration of `read`; after a failure the path stays where
+    // the problem is, for the error text.
     template <class Read>
     bool In(const std::string& step, Read&& read) {
         const std::size_t length = path_.size();
@@ -122,8 +123,9 @@ public:
     void Enum(const char* name, E T::*member,
               std::initializer_list<std::pair<E, const char*>> names) {
         std::vector<std::pair<long long, std::string>> table;
-        for (const auto& [value, text] : names)
+        for (const auto& [value, text] : names) {
             table.emplace_back(static_cast<long long>(value), text);
+        }
         Add(
             name,
             [member, table](const T& record, pugi::xml_node element) {

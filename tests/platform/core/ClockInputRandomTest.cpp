@@ -98,3 +98,35 @@ TEST(Random, BothEndsOfAFloatRangeCanComeOut) {
 }
 
 }  // namespace
+
+#include "platform/core/InputScript.h"
+#include "platform/scene/World.h"
+
+namespace {
+
+TEST(InputScript, DrivesTheWorldsInputFrameByFrame) {
+    struct Watcher : platform::Component {
+        std::vector<std::string> seen;
+        void Update() override {
+            const auto& in = GetInput();
+            const std::string f = std::to_string(Time().FrameCount());
+            if (in.PointerPressedThisFrame()) seen.push_back(f + " down");
+            if (in.PointerHeld() && !in.PointerPressedThisFrame()) {
+                seen.push_back(f + " held x=" + std::to_string(static_cast<int>(in.PointerPosition().x)));
+            }
+            if (in.PointerReleasedThisFrame()) seen.push_back(f + " up");
+            if (in.KeyPressedThisFrame(platform::KeyCode::R)) seen.push_back(f + " R");
+        }
+    };
+    platform::World world;
+    auto& w = world.CreateObject("w").AddComponent<Watcher>();
+    platform::InputScript script;
+    script.Tap(2, {5, 5}).Drag(4, {0, 0}, {30, 0}, 3).Key(8, platform::KeyCode::R, true);
+    world.SetInputFeeder([&script](platform::Input& in, std::int64_t f) { script.Feed(in, f); });
+    for (int i = 0; i < 8; ++i) world.Frame();
+    EXPECT_TRUE(script.Done(9));
+    EXPECT_EQ(w.seen, (std::vector<std::string>{"2 down", "2 up", "4 down", "5 held x=10",
+                                                "6 held x=20", "7 up", "8 R"}));
+}
+
+}  // namespace

@@ -14,7 +14,7 @@ namespace platform {
 
 struct DesktopHostOptions {
     // Until the window closes when empty.
-    std::optional<int> Frames;
+    std::optional<int> Frames{};
     std::uint64_t Seed = 1;
     // Portrait, as on the phones the game is made for.
     int Width = 540;

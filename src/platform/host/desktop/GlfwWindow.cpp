@@ -49,8 +49,8 @@ GlfwWindow::OpenResult GlfwWindow::Open(const Settings& settings, std::string& e
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
-    window_ = glfwCreateWindow(settings.Width, settings.Height, settings.Title.c_str(), nullptr,
-                               nullptr);
+    window_ =
+        glfwCreateWindow(settings.Width, settings.Height, settings.Title.c_str(), nullptr, nullptr);
     if (!window_) {
         error = "cannot open a window with an OpenGL ES 3.0 context through EGL (" +
                 TakeGlfwError() + ")";

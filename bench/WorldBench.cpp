@@ -1,0 +1,47 @@
+// One frame of a world with N objects, each with a behaviour that moves it and, for one in ten,
+// a routine that waits a frame at a time.
+#include <benchmark/benchmark.h>
+
+#include "platform/scene/World.h"
+
+using namespace platform;
+
+namespace {
+
+struct Drifter : Component {
+    void Update() override {
+        Transform& t = GetTransform();
+        t.SetLocalPosition(t.LocalPosition() + Vec3(0.0f, 0.0f, Time().DeltaTime()));
+    }
+};
+
+struct Pulser : Component {
+    void Start() override { StartRoutine(Pulse()); }
+    Routine Pulse() {
+        for (;;) {
+            GetTransform().SetLocalScale(Vec3(1.0f + 0.1f * Rng().Value()));
+            co_await NextFrame();
+        }
+    }
+};
+
+void BM_WorldFrame(benchmark::State& state) {
+    World world;
+    const int count = static_cast<int>(state.range(0));
+    SceneObject* group = nullptr;
+    for (int i = 0; i < count; ++i) {
+        // Small hierarchies of ten, as a level's props come.
+        if (i % 10 == 0) group = &world.CreateObject("group");
+        SceneObject& o = world.CreateObject("object", group);
+        o.AddComponent<Drifter>();
+        if (i % 10 == 0) o.AddComponent<Pulser>();
+    }
+    world.Frame();
+    for (auto _ : state) world.Frame();
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_WorldFrame)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,128 @@
+#include "main/Application.h"
+
+#include <iostream>
+#include <utility>
+#include <vector>
+
+#include "main/GameComponents.h"
+#include "platform/host/desktop/DesktopHost.h"
+#include "platform/host/headless/HeadlessHost.h"
+#include "platform/scene/content/ComponentRegistry.h"
+#include "platform/scene/content/ContentLibrary.h"
+#include "platform/scene/content/ContentReport.h"
+#include "platform/scene/content/EngineComponents.h"
+#include "platform/scene/content/Scenes.h"
+#include "platform/storage/FilePrefBackend.h"
+
+using platform::ContentLibrary;
+using platform::DataFolders;
+using platform::PrefStore;
+
+namespace {
+
+// The checkout a developer build came from: its content/ is found when the program runs from
+// the build folder.
+std::filesystem::path SourceTree() {
+#ifdef CARRYON_SOURCE_CONTENT_DIR
+    return std::filesystem::path(CARRYON_SOURCE_CONTENT_DIR).parent_path();
+#else
+    return {};
+#endif
+}
+
+std::string JoinProblems(const std::vector<std::string>& problems) {
+    std::string text;
+    for (const std::string& problem : problems) text += (text.empty() ? "" : "; ") + problem;
+    return text.empty() ? "no reason given" : text;
+}
+
+}  // namespace
+
+Application::Application(CommandLineOptions options) : options_(std::move(options)) {}
+
+Application::~Application() = default;
+
+bool Application::Start(platform::World& world, std::string& error) {
+    if (!ChooseFolders(error) || !OpenPrefs(world, error)) return false;
+    platform::ComponentRegistry& registry = platform::ComponentRegistry::Default();
+    platform::RegisterEngineComponents(registry);
+    RegisterGameComponents(registry);
+    return LoadStartupScene(world, error);
+}
+
+void Application::Stop(platform::World& world) { Release(world); }
+
+bool Application::ChooseFolders(std::string& error) {
+    std::filesystem::path data = options_.DataDir;
+    if (data.empty() && !DataFolders::DefaultDataFolder(data, error)) return false;
+    folders_.SetDataFolder(std::filesystem::absolute(data));
+    if (!folders_.EnsureDataFolder(error)) return false;
+
+    if (!options_.ContentDir.empty()) {
+        folders_.SetContentFolder(std::filesystem::absolute(options_.ContentDir));
+    }
+    if (!folders_.FindContentFolder(DataFolders::ExecutablePath(), SourceTree(), error)) {
+        if (options_.ContentDir.empty()) error += " with --content-dir";
+        return false;
+    }
+    DataFolders::SetCurrent(&folders_);
+    ContentLibrary::Default().SetRoot(folders_.ContentFolder());
+    return true;
+}
+
+bool Application::OpenPrefs(platform::World& world, std::string& error) {
+    std::filesystem::path file;
+    if (!folders_.ResolveData(PrefsFileName, file, error)) return false;
+    prefs_ = std::make_unique<PrefStore>(std::make_unique<platform::FilePrefBackend>(file));
+    PrefStore::SetCurrent(prefs_.get());
+    prefs_flush_ = std::make_unique<PrefFlushSystem>(*prefs_);
+    world.AddSystem(*prefs_flush_);
+    return true;
+}
+
+bool Application::LoadStartupScene(platform::World& world, std::string& error) {
+    scenes_ = std::make_unique<platform::Scenes>(world);
+    platform::ContentReport report;
+    if (!scenes_->Catalog().LoadIndex(ContentLibrary::Default(), report)) {
+        error = "cannot read the scene index: " + JoinProblems(report.Errors());
+        return false;
+    }
+    const platform::SceneLoadResult result = scenes_->LoadSceneByName(StartupScene);
+    if (!result.Ok()) {
+        error = "cannot build the start-up scene: " + JoinProblems(result.Errors);
+        return false;
+    }
+    return true;
+}
+
+void Application::Release(platform::World& world) {
+    if (prefs_flush_) world.RemoveSystem(*prefs_flush_);
+    prefs_flush_.reset();
+    scenes_.reset();
+    // What the world's teardown still writes goes to the built-in in-memory store.
+    if (prefs_ && &PrefStore::Current() == prefs_.get()) PrefStore::SetCurrent(nullptr);
+    if (&DataFolders::Current() == &folders_) DataFolders::SetCurrent(nullptr);
+}
+
+int Application::Run(const CommandLineOptions& options) {
+    Application app(options);
+    if (options.Headless) {
+        platform::HeadlessHostOptions headless;
+        headless.Frames = options.Frames.value_or(CommandLine::DefaultHeadlessFrames);
+        headless.FrameSeconds = options.FrameSeconds.value_or(headless.FrameSeconds);
+        headless.Seed = options.Seed;
+        return platform::HeadlessHost(headless).Run(app);
+    }
+    platform::DesktopHostOptions desktop;
+    desktop.Frames = options.Frames;
+    desktop.Seed = options.Seed;
+    platform::DesktopHost host(desktop);
+    const int exit_code = host.Run(app);
+    if (host.NoDisplay()) {
+        std::cerr << CommandLine::ProgramName
+                  << ": there is no display to open a window on; run without one instead:\n  "
+                  << CommandLine::ProgramName << " --headless --frames "
+                  << CommandLine::DefaultHeadlessFrames << "\n";
+    }
+    return exit_code;
+}

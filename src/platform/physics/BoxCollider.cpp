@@ -1,0 +1,89 @@
+#include "platform/physics/BoxCollider.h"
+
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/physics/VectorText.h"
+#include "platform/scene/FieldReader.h"
+
+namespace platform {
+
+namespace {
+bool IsFinite(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+}  // namespace
+
+BoxCollider::BoxCollider(const Vec3& center, const Vec3& size, bool is_trigger) {
+    // Not on an object yet, so the error line cannot name one.
+    if (IsFinite(center)) {
+        center_ = center;
+    } else {
+        Log::Error("BoxCollider: centre " + VectorText(center) + " is not a finite number");
+    }
+    if (auto problem = SizeProblem(size)) {
+        Log::Error("BoxCollider: " + *problem + "; the unit size is used");
+    } else {
+        size_ = size;
+    }
+    SetTrigger(is_trigger);
+}
+
+std::optional<std::string> BoxCollider::SizeProblem(const Vec3& size) {
+    if (!IsFinite(size)) return "size " + VectorText(size) + " is not a finite number";
+    if (size.x < 0.0f || size.y < 0.0f || size.z < 0.0f) {
+        return "size " + VectorText(size) + " has a negative component";
+    }
+    return std::nullopt;
+}
+
+void BoxCollider::SetCenter(const Vec3& center) {
+    if (!IsFinite(center)) {
+        Log::Error("BoxCollider on '" + Name() + "': centre " + VectorText(center) +
+                   " is not a finite number; kept " + VectorText(center_));
+        return;
+    }
+    center_ = center;
+}
+
+void BoxCollider::SetSize(const Vec3& size) {
+    if (auto problem = SizeProblem(size)) {
+        Log::Error("BoxCollider on '" + Name() + "': " + *problem + "; kept " +
+                   VectorText(size_));
+        return;
+    }
+    size_ = size;
+}
+
+void BoxCollider::SetShape(const Vec3& center, const Vec3& size) {
+    SetCenter(center);
+    SetSize(size);
+}
+
+OrientedBox BoxCollider::WorldBox() const {
+    const Transform& t = GetTransform();
+    return OrientedBox::Make(t.TransformPoint(center_), t.Rotation(),
+                             size_ * t.LossyScale() * 0.5f);
+}
+
+void BoxCollider::ReadFields(FieldReader& fields) {
+    Vec3 center = center_;
+    fields.Read("Center", center);
+    if (IsFinite(center)) {
+        center_ = center;
+    } else {
+        fields.ReportError("Center", "centre " + VectorText(center) + " is not a finite number");
+    }
+    Vec3 size = size_;
+    fields.Read("Size", size);
+    if (auto problem = SizeProblem(size)) {
+        fields.ReportError("Size", *problem);
+    } else {
+        size_ = size;
+    }
+    bool is_trigger = IsTrigger();
+    fields.Read("IsTrigger", is_trigger);
+    SetTrigger(is_trigger);
+}
+
+}  // namespace platform

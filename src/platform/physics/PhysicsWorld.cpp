@@ -1,0 +1,197 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/SceneObject.h"
+
+namespace platform {
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components normally leave before the world does; any left over must not call back.
+    for (ColliderEntry& e : colliders_) {
+        if (e.Target) e.Target->physics_ = nullptr;
+    }
+    for (RigidBody* body : bodies_) {
+        if (body) body->physics_ = nullptr;
+    }
+}
+
+void PhysicsWorld::SetGroundHeight(float height) {
+    ground_height_ = height;
+    for (RigidBody* body : bodies_) {
+        if (body) body->WakeUp();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Registration. Removal only marks the entry: a step may be walking the table.
+// ---------------------------------------------------------------------------------------------
+
+void PhysicsWorld::Register(Collider& collider) {
+    collider.physics_ = this;
+    collider.slot_ = static_cast<std::uint32_t>(colliders_.size());
+    colliders_.push_back({&collider, collider.Handle(), next_serial_++});
+    ++collider_count_;
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    colliders_[collider.slot_].Target = nullptr;
+    collider.physics_ = nullptr;
+    colliders_dirty_ = true;
+    --collider_count_;
+}
+
+void PhysicsWorld::Register(RigidBody& body) {
+    body.physics_ = this;
+    body.slot_ = static_cast<std::uint32_t>(bodies_.size());
+    bodies_.push_back(&body);
+    ++body_count_;
+}
+
+void PhysicsWorld::Unregister(RigidBody& body) {
+    bodies_[body.slot_] = nullptr;
+    body.physics_ = nullptr;
+    bodies_dirty_ = true;
+    --body_count_;
+}
+
+void PhysicsWorld::CompactColliders() {
+    if (!colliders_dirty_) return;
+    colliders_dirty_ = false;
+    remap_.assign(colliders_.size(), SweepAndPrune::Removed);
+    std::uint32_t kept = 0;
+    for (std::uint32_t slot = 0; slot < colliders_.size(); ++slot) {
+        ColliderEntry& e = colliders_[slot];
+        if (!e.Target) continue;
+        remap_[slot] = kept;
+        e.Target->slot_ = kept;
+        colliders_[kept++] = e;
+    }
+    colliders_.resize(kept);
+    broadphase_.Remap(remap_);
+}
+
+void PhysicsWorld::CompactBodies() {
+    if (!bodies_dirty_) return;
+    bodies_dirty_ = false;
+    std::uint32_t kept = 0;
+    for (RigidBody* body : bodies_) {
+        if (!body) continue;
+        body->slot_ = kept;
+        bodies_[kept++] = body;
+    }
+    bodies_.resize(kept);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The step
+// ---------------------------------------------------------------------------------------------
+
+void PhysicsWorld::Step(float dt) {
+    CompactBodies();
+    CompactColliders();
+    IntegrateBodies(dt);
+    RefreshShapes();
+    FindEnteredPairs();
+    for (const Pair& p : entered_) {
+        const auto first_serial = static_cast<std::uint32_t>(p.Key >> 32);
+        const auto second_serial = static_cast<std::uint32_t>(p.Key);
+        RaiseEnter(p.First, first_serial, p.Second, second_serial);
+        RaiseEnter(p.Second, second_serial, p.First, first_serial);
+    }
+}
+
+void PhysicsWorld::IntegrateBodies(float dt) {
+    PhysicsStepContext context;
+    context.Dt = dt;
+    context.Gravity = gravity_;
+    context.GroundHeight = ground_height_;
+    context.Friction = friction_;
+    context.Restitution = restitution_;
+    for (RigidBody* body : bodies_) {
+        if (body) body->Simulate(context);
+    }
+}
+
+void PhysicsWorld::RefreshShapes() {
+    const std::size_t n = colliders_.size();
+    boxes_.resize(n);
+    bounds_.resize(n);
+    is_trigger_.resize(n);
+    is_aligned_.resize(n);
+    attached_.resize(n);
+    attached_known_.assign(n, 0);
+    for (std::size_t slot = 0; slot < n; ++slot) {
+        const Collider& c = *colliders_[slot].Target;
+        boxes_[slot] = c.WorldBox();
+        bounds_[slot] = boxes_[slot].Bounds();
+        is_trigger_[slot] = c.IsTrigger();
+        is_aligned_[slot] = boxes_[slot].IsAxisAligned();
+    }
+}
+
+RigidBody* PhysicsWorld::AttachedBody(std::uint32_t slot) {
+    if (!attached_known_[slot]) {
+        attached_[slot] = colliders_[slot].Target->AttachedRigidBody();
+        attached_known_[slot] = 1;
+    }
+    return attached_[slot];
+}
+
+void PhysicsWorld::OnCandidate(std::uint32_t a, std::uint32_t b) {
+    if (!is_trigger_[a] && !is_trigger_[b]) return;
+    if (!(is_aligned_[a] && is_aligned_[b]) && !BoxesOverlap(boxes_[a], boxes_[b])) return;
+    RigidBody* body_a = AttachedBody(a);
+    RigidBody* body_b = AttachedBody(b);
+    if (body_a == body_b) return;  // both without a body, or parts of the same one
+    std::uint32_t serial_a = colliders_[a].Serial;
+    std::uint32_t serial_b = colliders_[b].Serial;
+    if (serial_a > serial_b) {
+        std::swap(a, b);
+        std::swap(serial_a, serial_b);
+    }
+    overlapping_now_.push_back({(std::uint64_t{serial_a} << 32) | serial_b, a, b});
+}
+
+void PhysicsWorld::FindEnteredPairs() {
+    overlapping_now_.clear();
+    broadphase_.FindPairs(bounds_, [this](std::uint32_t a, std::uint32_t b) { OnCandidate(a, b); });
+    std::sort(overlapping_now_.begin(), overlapping_now_.end(),
+              [](const Pair& x, const Pair& y) { return x.Key < y.Key; });
+    // New = now minus before; both sorted by key.
+    entered_.clear();
+    std::size_t j = 0;
+    for (const Pair& p : overlapping_now_) {
+        while (j < overlapping_before_.size() && overlapping_before_[j] < p.Key) ++j;
+        if (j == overlapping_before_.size() || overlapping_before_[j] != p.Key) {
+            entered_.push_back(p);
+        }
+    }
+    overlapping_before_.clear();
+    for (const Pair& p : overlapping_now_) overlapping_before_.push_back(p.Key);
+}
+
+bool PhysicsWorld::IsLive(std::uint32_t slot, std::uint32_t serial) const {
+    if (slot >= colliders_.size()) return false;
+    const ColliderEntry& e = colliders_[slot];
+    if (!e.Target || e.Serial != serial) return false;
+    if (HandleTable::Resolve(e.Handle) != e.Target) return false;
+    return !e.Target->GetSceneObject().IsPendingDestroy();
+}
+
+// Callbacks may switch either collider off, destroy objects or add components, so both sides
+// are checked again before every call.
+void PhysicsWorld::RaiseEnter(std::uint32_t to, std::uint32_t to_serial, std::uint32_t other,
+                              std::uint32_t other_serial) {
+    for (std::size_t i = 0;; ++i) {
+        if (!IsLive(to, to_serial) || !IsLive(other, other_serial)) return;
+        const SceneObject& object = colliders_[to].Target->GetSceneObject();
+        if (i >= object.Components().size()) return;
+        Component& c = *object.Components()[i];
+        if (c.IsActiveAndEnabled()) c.OnTriggerEnter(*colliders_[other].Target);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+// Numbers and vectors ("(x, y, z)") for the physics module's error lines.
+#include <cstdio>
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+inline std::string NumberText(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+    return text;
+}
+
+inline std::string VectorText(const Vec3& v) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%g, %g, %g)", static_cast<double>(v.x),
+                  static_cast<double>(v.y), static_cast<double>(v.z));
+    return text;
+}
+
+}  // namespace platform

@@ -1,0 +1,193 @@
+#include "platform/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/World.h"
+
+namespace platform {
+
+namespace {
+const Vec3 Gravity{0.0f, -9.81f, 0.0f};
+}  // namespace
+
+void ParticleSystem::SetMaxParticles(int count) {
+    max_particles_ = std::max(count, 0);
+    if (particles_.size() > static_cast<std::size_t>(max_particles_)) {
+        particles_.resize(static_cast<std::size_t>(max_particles_));
+    }
+    particles_.reserve(static_cast<std::size_t>(max_particles_));
+}
+
+void ParticleSystem::Awake() {
+    random_.Seed(Rng().NextU64());
+    particles_.reserve(static_cast<std::size_t>(max_particles_));
+}
+
+void ParticleSystem::OnEnable() {
+    if (play_on_awake_) Play();
+}
+
+void ParticleSystem::Update() { Simulate(Time().DeltaTime()); }
+
+void ParticleSystem::Play() {
+    if (emitting_) return;
+    playing_ = true;
+    emitting_ = true;
+    time_ = 0.0f;
+    emission_debt_ = 0.0f;
+    StartCycle();
+}
+
+void ParticleSystem::Stop() {
+    playing_ = false;
+    emitting_ = false;
+}
+
+void ParticleSystem::Clear() { particles_.clear(); }
+
+void ParticleSystem::StartCycle() {
+    for (int i = 0; i < burst_count_; ++i) EmitOne({});
+}
+
+void ParticleSystem::Emit(int count) { Emit(EmitParams{}, count); }
+
+void ParticleSystem::Emit(const EmitParams& params, int count) {
+    for (int i = 0; i < count; ++i) EmitOne(params);
+}
+
+Vec3 ParticleSystem::EmitterPosition() const {
+    switch (space_) {
+        case SimulationSpace::Local:
+            return Vec3(0.0f);
+        case SimulationSpace::Custom:
+            if (const Transform* space = custom_space_.Get()) {
+                return space->InverseTransformPoint(GetTransform().Position());
+            }
+            break;
+        case SimulationSpace::World:
+            break;
+    }
+    return GetTransform().Position();
+}
+
+Vec3 ParticleSystem::WorldPosition(const Particle& particle) const {
+    switch (space_) {
+        case SimulationSpace::Local:
+            return GetTransform().TransformPoint(particle.Position);
+        case SimulationSpace::Custom:
+            if (const Transform* space = custom_space_.Get()) {
+                return space->TransformPoint(particle.Position);
+            }
+            break;
+        case SimulationSpace::World:
+            break;
+    }
+    return particle.Position;
+}
+
+void ParticleSystem::EmitOne(const EmitParams& params) {
+    if (particles_.size() >= static_cast<std::size_t>(max_particles_)) return;
+    Particle p;
+    if (params.Position) {
+        p.Position = *params.Position;
+    } else {
+        p.Position = EmitterPosition() + random_.InsideUnitSphere() * shape_radius_;
+    }
+    if (params.Velocity) {
+        p.Velocity = *params.Velocity;
+    } else {
+        Vec3 direction = random_.InsideUnitSphere();
+        const float length = glm::length(direction);
+        direction = length > 1e-4f ? direction / length : WorldUp;
+        p.Velocity = direction * start_speed_;
+    }
+    p.StartLifetime = params.StartLifetime.value_or(start_lifetime_);
+    p.RemainingLifetime = p.StartLifetime;
+    p.StartSize = params.StartSize.value_or(start_size_);
+    p.StartColor = params.StartColor.value_or(start_color_);
+    particles_.push_back(p);
+}
+
+void ParticleSystem::Simulate(float delta_time) {
+    if (delta_time < 0.0f) delta_time = 0.0f;
+    // Age, then drop the dead, then move the living.
+    for (Particle& p : particles_) p.RemainingLifetime -= delta_time;
+    std::erase_if(particles_, [](const Particle& p) { return p.RemainingLifetime <= 0.0f; });
+    Vec3 gravity = Gravity * gravity_modifier_;
+    if (space_ == SimulationSpace::Local) {
+        gravity = glm::inverse(GetTransform().Rotation()) * gravity;
+    } else if (space_ == SimulationSpace::Custom && custom_space_) {
+        gravity = glm::inverse(custom_space_->Rotation()) * gravity;
+    }
+    for (Particle& p : particles_) {
+        p.Velocity += gravity * delta_time;
+        p.Position += p.Velocity * delta_time;
+    }
+
+    if (emitting_) {
+        time_ += delta_time;
+        emission_debt_ += std::max(emission_rate_, 0.0f) * delta_time;
+        const float whole = std::floor(emission_debt_);
+        emission_debt_ -= whole;
+        Emit(static_cast<int>(whole));
+        // A cycle of no length never ends while looping (it would repeat forever in one frame).
+        while (time_ >= duration_ && (duration_ > 0.0f || !loop_)) {
+            if (!loop_) {
+                time_ = duration_;
+                emitting_ = false;
+                break;
+            }
+            time_ -= duration_;
+            StartCycle();
+        }
+    }
+    if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+}
+
+std::size_t ParticleSystem::GetParticles(std::span<Particle> out) const {
+    const std::size_t n = std::min(out.size(), particles_.size());
+    std::copy_n(particles_.begin(), n, out.begin());
+    return n;
+}
+
+void ParticleSystem::SetParticles(std::span<const Particle> particles) {
+    particles_.clear();
+    for (const Particle& p : particles) {
+        if (particles_.size() >= static_cast<std::size_t>(max_particles_)) break;
+        if (p.RemainingLifetime > 0.0f) particles_.push_back(p);
+    }
+}
+
+void ParticleSystem::ReadFields(FieldReader& f) {
+    f.Read("Duration", duration_);
+    f.Read("Loop", loop_);
+    f.Read("StartLifetime", start_lifetime_);
+    f.Read("StartSpeed", start_speed_);
+    f.Read("StartSize", start_size_);
+    f.Read("StartColor", start_color_);
+    f.Read("GravityModifier", gravity_modifier_);
+    int max_particles = max_particles_;
+    f.Read("MaxParticles", max_particles);
+    if (max_particles < 0) {
+        f.ReportError("MaxParticles", "must be 0 or more");
+    } else {
+        max_particles_ = max_particles;
+    }
+    f.Read("EmissionRate", emission_rate_);
+    f.Read("BurstCount", burst_count_);
+    f.Read("ShapeRadius", shape_radius_);
+    f.Read("PlayOnAwake", play_on_awake_);
+    f.ReadEnum("SimulationSpace", space_,
+               {{SimulationSpace::Local, "Local"},
+                {SimulationSpace::World, "World"},
+                {SimulationSpace::Custom, "Custom"}});
+    f.Read("CustomSimulationSpace", custom_space_);
+    if (duration_ < 0.0f) {
+        f.ReportError("Duration", "must be 0 or more; using 0");
+        duration_ = 0.0f;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/scene/content/ContentLibrary.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool HoldsContent(const fs::path& folder) {
+    std::error_code ec;
+    return fs::is_directory(folder / "content" / "scenes", ec);
+}
+
+// The first folder from `start` upward that holds content/scenes.
+fs::path FindUpward(fs::path start) {
+    std::error_code ec;
+    for (fs::path p = start; !p.empty(); p = p.parent_path()) {
+        if (HoldsContent(p)) return p / "content";
+        if (p == p.parent_path()) break;
+    }
+    return {};
+}
+
+// nlohmann's message without its "[json.exception.parse_error.101] " prefix.
+std::string PlainMessage(const std::string& what) {
+    const std::size_t close = what.find("] ");
+    return what.starts_with("[json.exception.") && close != std::string::npos
+               ? what.substr(close + 2)
+               : what;
+}
+
+}  // namespace
+
+ContentLibrary::ContentLibrary() : root_(FindDefaultRoot()) {}
+ContentLibrary::ContentLibrary(fs::path root) : root_(std::move(root)) {}
+
+ContentLibrary& ContentLibrary::Default() {
+    static ContentLibrary library;
+    return library;
+}
+
+fs::path ContentLibrary::FindDefaultRoot() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        if (fs::path found = FindUpward(exe.parent_path()); !found.empty()) return found;
+    }
+    if (fs::path found = FindUpward(fs::current_path(ec)); !found.empty()) return found;
+    return "content";
+}
+
+bool ContentLibrary::IsValidName(std::string_view name, std::string& problem) {
+    if (name.empty()) {
+        problem = "empty content name";
+        return false;
+    }
+    if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos ||
+        name.find("..") != std::string_view::npos || name.find('\0') != std::string_view::npos) {
+        problem = "'" + std::string(name) +
+                  "' is not a content name (it may not hold '/', '\\' or '..')";
+        return false;
+    }
+    return true;
+}
+
+void ContentLibrary::SetRoot(fs::path root) {
+    root_ = std::move(root);
+    cache_.clear();
+}
+
+std::string ContentLibrary::DisplayPath(std::string_view folder, std::string_view name) const {
+    const fs::path root_name = root_.filename().empty() ? root_.parent_path().filename()
+                                                        : root_.filename();
+    return (root_name / folder / (std::string(name) + ".json")).generic_string();
+}
+
+std::shared_ptr<const ContentDocument> ContentLibrary::Load(std::string_view folder,
+                                                            std::string_view name,
+                                                            std::string& error) {
+    std::string problem;
+    if (!IsValidName(name, problem)) {
+        error = problem;
+        return nullptr;
+    }
+    const std::string key = std::string(folder) + "/" + std::string(name);
+    if (auto cached = cache_.find(key); cached != cache_.end()) return cached->second;
+
+    auto document = std::make_shared<ContentDocument>();
+    document->Name = std::string(name);
+    document->DisplayPath = DisplayPath(folder, name);
+    const fs::path file = root_ / folder / (std::string(name) + ".json");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = document->DisplayPath + ": no such file (looked for " + file.string() + ")";
+        return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        // Comments are allowed: content files explain themselves.
+        document->Root = ContentJson::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
+    } catch (const ContentJson::parse_error& e) {
+        error = document->DisplayPath + ": " + PlainMessage(e.what());
+        return nullptr;
+    }
+    cache_.emplace(key, document);
+    return document;
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+// Loads content documents (JSON) by folder and name from the content root, once each:
+// "templates", "Suitcase" is <root>/templates/Suitcase.json.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+// Keys keep the order of the file: components are created in the order they are written.
+using ContentJson = nlohmann::ordered_json;
+
+struct ContentDocument {
+    std::string Name;         // "Suitcase"
+    std::string DisplayPath;  // "content/templates/Suitcase.json", as messages name it
+    ContentJson Root;
+};
+
+class ContentLibrary {
+public:
+    // Without a root, the content folder next to the executable or above the working folder.
+    ContentLibrary();
+    explicit ContentLibrary(std::filesystem::path root);
+
+    // The library of the running game.
+    static ContentLibrary& Default();
+    // The first "content" folder (one that holds scenes/) next to the executable or its parent
+    // folders, then the working folder and its parents; "content" when there is none.
+    static std::filesystem::path FindDefaultRoot();
+    // A name may not pick a path: no '/', '\', "..", and not empty.
+    static bool IsValidName(std::string_view name, std::string& problem);
+
+    void SetRoot(std::filesystem::path root);  // also forgets every loaded document
+    const std::filesystem::path& Root() const { return root_; }
+
+    // The document, loaded on first use; null with `error` set (naming the file) when the name
+    // is not valid, the file is missing or it does not parse.
+    std::shared_ptr<const ContentDocument> Load(std::string_view folder, std::string_view name,
+                                                std::string& error);
+    // "content/templates/Suitcase.json" for messages.
+    std::string DisplayPath(std::string_view folder, std::string_view name) const;
+    void Clear() { cache_.clear(); }
+
+private:
+    std::filesystem::path root_;
+    std::map<std::string, std::shared_ptr<const ContentDocument>, std::less<>> cache_;
+};
+
+}  // namespace platform

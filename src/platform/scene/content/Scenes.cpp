@@ -1,0 +1,79 @@
+#include "platform/scene/content/Scenes.h"
+
+#include "platform/core/Log.h"
+#include "platform/scene/content/ComponentRegistry.h"
+#include "platform/scene/content/ContentLibrary.h"
+
+namespace platform {
+
+namespace {
+Scenes*& CurrentScenes() {
+    static Scenes* current = nullptr;
+    return current;
+}
+}  // namespace
+
+Scenes::Scenes(World& world, ContentLibrary& library, const ComponentRegistry& registry)
+    : world_(world),
+      loader_(library, registry),
+      self_(std::make_shared<Scenes*>(this)),
+      previous_current_(CurrentScenes()) {
+    CurrentScenes() = this;
+}
+
+Scenes::~Scenes() {
+    if (CurrentScenes() == this) CurrentScenes() = previous_current_;
+}
+
+Scenes* Scenes::Current() { return CurrentScenes(); }
+
+SceneLoadResult Scenes::Finish(SceneLoadResult result) {
+    if (result.Ok()) active_name_ = result.Scene;
+    last_load_ = result;
+    return result;
+}
+
+SceneLoadResult Scenes::OutOfRange(int index) const {
+    SceneLoadResult result;
+    result.Errors.push_back("scene index " + std::to_string(index) + " is out of range (" +
+                            std::to_string(catalog_.Count()) + " scenes in the catalog)");
+    Log::Error(result.Errors.back());
+    return result;
+}
+
+SceneLoadResult Scenes::LoadSceneByName(std::string_view name) {
+    return Finish(loader_.LoadScene(world_, name));
+}
+
+SceneLoadResult Scenes::LoadSceneByIndex(int index) {
+    const std::string* name = catalog_.NameAt(index);
+    if (!name) return OutOfRange(index);
+    return LoadSceneByName(*name);
+}
+
+bool Scenes::RequestLoad(std::string_view name) {
+    std::string error;
+    if (!loader_.Library().Load("scenes", name, error)) {
+        Log::Error("scene '" + std::string(name) + "' not loaded: " + error);
+        return false;
+    }
+    std::weak_ptr<Scenes*> self = self_;
+    world_.RequestSceneLoad([self, scene = std::string(name)](World& world) {
+        auto alive = self.lock();
+        if (!alive) return;
+        Scenes& scenes = **alive;
+        scenes.Finish(scenes.loader_.LoadScene(world, scene));
+    });
+    return true;
+}
+
+bool Scenes::RequestLoad(int index) {
+    const std::string* name = catalog_.NameAt(index);
+    if (!name) {
+        OutOfRange(index);
+        return false;
+    }
+    return RequestLoad(*name);
+}
+
+}  // namespace platform

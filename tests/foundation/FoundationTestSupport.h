@@ -1,0 +1,61 @@
+#pragma once
+// A world whose frames last a fixed, binary-exact time, with the game clock zeroed on it, and a
+// collector of debug log lines.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/CTime.h"
+#include "platform/core/Log.h"
+#include "platform/core/TimeSource.h"
+#include "platform/scene/World.h"
+
+namespace foundationtest {
+
+inline platform::WorldConfig FixedFrames(double frame_seconds) {
+    platform::WorldConfig config;
+    config.Time = std::make_unique<platform::FixedStepSource>(frame_seconds);
+    return config;
+}
+
+// Frames of a quarter second: every game-clock reading in the tests is exact.
+class ClockWorld {
+public:
+    static constexpr float FrameSec = 0.25f;
+
+    ClockWorld() : world(FixedFrames(FrameSec)) { CTime::GetInstance().Zeroize(); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) world.Frame();
+    }
+    float Now() const { return CTime::GetInstance().GetTime(); }
+
+    platform::World world;
+};
+
+// Collects log lines while alive; leaves the log on and on its usual sink afterwards.
+class LogCapture {
+public:
+    LogCapture() {
+        platform::Log::SetSink([this](platform::LogLevel level, std::string_view text) {
+            lines.push_back(std::string(platform::Log::LevelName(level)) + ": " +
+                            std::string(text));
+        });
+    }
+    ~LogCapture() {
+        platform::Log::SetSink({});
+        platform::Log::SetEnabled(true);
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    int Count(std::string_view part) const {
+        int n = 0;
+        for (const std::string& line : lines) n += line.find(part) != std::string::npos ? 1 : 0;
+        return n;
+    }
+
+    std::vector<std::string> lines;
+};
+
+}  // namespace foundationtest

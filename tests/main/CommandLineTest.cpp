@@ -1,0 +1,155 @@
+#include "main/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+namespace {
+
+CommandLineResult ParseArgs(std::vector<std::string_view> arguments) {
+    return CommandLine::Parse(arguments);
+}
+
+TEST(CommandLine, GoodCommandLinesSetTheirOptions) {
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> arguments;
+        CommandLineOptions expected;
+    };
+    const Case cases[] = {
+        {"nothing: a window with the defaults", {}, {}},
+        {"headless for a number of frames",
+         {"--headless", "--frames", "100"},
+         {.Headless = true, .Frames = 100}},
+        {"values after an equals sign",
+         {"--headless", "--frames=5", "--frame-time=0.5"},
+         {.Headless = true, .Frames = 5, .FrameSeconds = 0.5}},
+        {"options in any order",
+         {"--seed", "9", "--frame-time", "0.01", "--headless"},
+         {.Headless = true, .FrameSeconds = 0.01, .Seed = 9}},
+        {"the largest seed", {"--seed", "18446744073709551615"}, {.Seed = 18446744073709551615ull}},
+        {"seed zero", {"--seed", "0"}, {.Seed = 0}},
+        {"the longest frame",
+         {"--headless", "--frame-time", "1"},
+         {.Headless = true, .FrameSeconds = 1.0}},
+        {"folders",
+         {"--data-dir", "/tmp/save", "--content-dir", "my content"},
+         {.DataDir = "/tmp/save", .ContentDir = "my content"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandLineResult result = ParseArgs(c.arguments);
+        ASSERT_EQ(result.Result, CommandLineResult::Outcome::Run) << result.Problem;
+        const CommandLineOptions& got = result.Options;
+        EXPECT_EQ(got.Headless, c.expected.Headless);
+        EXPECT_EQ(got.Frames, c.expected.Frames);
+        EXPECT_EQ(got.FrameSeconds, c.expected.FrameSeconds);
+        EXPECT_EQ(got.Seed, c.expected.Seed);
+        EXPECT_EQ(got.DataDir, c.expected.DataDir);
+        EXPECT_EQ(got.ContentDir, c.expected.ContentDir);
+        EXPECT_FALSE(got.Help);
+    }
+}
+
+TEST(CommandLine, BadCommandLinesNameTheOptionAndTheValueAndExitWithTwo) {
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> arguments;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"frames not a number",
+         {"--frames", "abc"},
+         "--frames needs a positive whole number, got \"abc\""},
+        {"frames negative",
+         {"--headless", "--frames", "-3"},
+         "--frames needs a positive whole number, got \"-3\""},
+        {"frames zero", {"--frames=0"}, "--frames needs a positive whole number, got \"0\""},
+        {"frames with a tail",
+         {"--frames", "12abc"},
+         "--frames needs a positive whole number, got \"12abc\""},
+        {"frames fractional",
+         {"--frames", "2.5"},
+         "--frames needs a positive whole number, got \"2.5\""},
+        {"frames too large",
+         {"--frames", "99999999999"},
+         "--frames needs a positive whole number, got \"99999999999\""},
+        {"frames missing at the end",
+         {"--headless", "--frames"},
+         "--frames needs a positive whole number, got nothing"},
+        {"frames followed by another option",
+         {"--frames", "--headless"},
+         "--frames needs a positive whole number, got nothing"},
+        {"frame time negative",
+         {"--headless", "--frame-time", "-0.5"},
+         "--frame-time needs a number of seconds above 0 and at most 1, got \"-0.5\""},
+        {"frame time zero",
+         {"--headless", "--frame-time", "0"},
+         "--frame-time needs a number of seconds above 0 and at most 1, got \"0\""},
+        {"frame time not finite",
+         {"--headless", "--frame-time", "inf"},
+         "--frame-time needs a number of seconds above 0 and at most 1, got \"inf\""},
+        {"frame time too long",
+         {"--headless", "--frame-time", "2"},
+         "--frame-time needs a number of seconds above 0 and at most 1, got \"2\""},
+        {"frame time in a window",
+         {"--frame-time", "0.02"},
+         "--frame-time works only with --headless (a window runs in real time)"},
+        {"seed negative",
+         {"--seed", "-1"},
+         "--seed needs a whole number from 0 to 18446744073709551615, got \"-1\""},
+        {"seed too large",
+         {"--seed", "18446744073709551616"},
+         "--seed needs a whole number from 0 to 18446744073709551615, got "
+         "\"18446744073709551616\""},
+        {"empty folder", {"--data-dir="}, "--data-dir needs a folder, got \"\""},
+        {"folder missing", {"--content-dir"}, "--content-dir needs a folder, got nothing"},
+        {"flag with a value", {"--headless=yes"}, "--headless takes no value, got \"yes\""},
+        {"unknown option", {"--autopilot"}, "unknown option \"--autopilot\""},
+        {"unknown short option", {"-f", "3"}, "unknown option \"-f\""},
+        {"stray argument",
+         {"--headless", "level3"},
+         "unexpected argument \"level3\" (options start with --)"},
+        {"option twice", {"--frames", "1", "--frames", "2"}, "--frames is given twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandLineResult result = ParseArgs(c.arguments);
+        EXPECT_EQ(result.Result, CommandLineResult::Outcome::BadUsage);
+        EXPECT_EQ(result.ExitCode(), 2);
+        EXPECT_EQ(result.Problem, c.problem);
+
+        std::ostringstream out;
+        std::ostringstream errors;
+        EXPECT_EQ(CommandLine::Report(result, out, errors), 2);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(errors.str(), "carryon: " + c.problem + "\n" + CommandLine::UsageLine() + "\n");
+    }
+}
+
+TEST(CommandLine, HelpWinsOverEverythingElseAndListsEveryOption) {
+    const CommandLineResult result = ParseArgs({"--frames", "abc", "--help"});
+    EXPECT_EQ(result.Result, CommandLineResult::Outcome::ShowHelp);
+    std::ostringstream out;
+    std::ostringstream errors;
+    EXPECT_EQ(CommandLine::Report(result, out, errors), 0);
+    EXPECT_EQ(errors.str(), "");
+    const std::string help = out.str();
+    for (const char* option : {"--headless", "--frames N", "--frame-time SECONDS", "--seed S",
+                               "--data-dir DIR", "--content-dir DIR", "--help"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+        EXPECT_NE(CommandLine::UsageLine().find(option), std::string::npos) << option;
+    }
+    // The headless run's length without --frames is documented.
+    EXPECT_NE(help.find(std::to_string(CommandLine::DefaultHeadlessFrames)), std::string::npos);
+}
+
+TEST(CommandLine, ARunReportsNothing) {
+    std::ostringstream out;
+    std::ostringstream errors;
+    EXPECT_EQ(CommandLine::Report(ParseArgs({"--headless"}), out, errors), std::nullopt);
+    EXPECT_EQ(out.str() + errors.str(), "");
+}
+
+}  // namespace

@@ -1,0 +1,259 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "PhysicsTestKit.h"
+
+using namespace platform;
+using namespace physicstest;
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class Triggers : public ::testing::Test {
+protected:
+    // A runner-like mover with a kinematic body and an item-like trigger without a body.
+    SceneObject& Runner(const Vec3& at) {
+        SceneObject& o = AddBox(world, "runner", at, Vec3(1.0f), true, Body::Kinematic);
+        o.AddComponent<TriggerJournal>(journal);
+        return o;
+    }
+    SceneObject& Item(const std::string& name, const Vec3& at) {
+        SceneObject& o = AddBox(world, name, at, Vec3(1.0f), true, Body::None);
+        o.AddComponent<TriggerJournal>(journal);
+        return o;
+    }
+
+    Journal journal;  // outlives the world
+    World world;
+};
+
+TEST_F(Triggers, EnterOncePerOverlapBothSidesSeeTheOtherAndAgainAfterSeparating) {
+    SceneObject& runner = Runner({0, 0, 0});
+    Item("item", {0, 0, 5});
+    Settle(world);
+    EXPECT_TRUE(journal.empty());
+
+    runner.GetTransform().SetPosition({0, 0, 4.5f});
+    Settle(world);
+    EXPECT_EQ(journal, (Journal{"runner<item", "item<runner"}));
+
+    runner.GetTransform().SetPosition({0, 0, 5.2f});  // still overlapping, having moved
+    Settle(world, 10);
+    EXPECT_EQ(journal.size(), 2u) << "a lasting overlap is reported once";
+
+    runner.GetTransform().SetPosition({0, 0, 7});
+    Settle(world);
+    runner.GetTransform().SetPosition({0, 0, 5.5f});
+    Settle(world);
+    EXPECT_EQ(journal, (Journal{"runner<item", "item<runner", "runner<item", "item<runner"}));
+}
+
+TEST_F(Triggers, OnlyPairsWithATriggerAndABodyAreReported) {
+    struct Side {
+        bool trigger;
+        Body body;
+    };
+    struct Case {
+        const char* name;
+        Side a;
+        Side b;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"kinematic trigger and static trigger", {true, Body::Kinematic}, {true, Body::None}, true},
+        {"kinematic trigger and static solid", {true, Body::Kinematic}, {false, Body::None}, true},
+        {"kinematic solid and static trigger", {false, Body::Kinematic}, {true, Body::None}, true},
+        {"dynamic trigger and kinematic trigger", {true, Body::Dynamic}, {true, Body::Kinematic},
+         true},
+        {"two solids with bodies", {false, Body::Kinematic}, {false, Body::Kinematic}, false},
+        {"two static triggers", {true, Body::None}, {true, Body::None}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal j;
+        World w;
+        w.Physics().SetGravity(Vec3(0.0f));  // keep the dynamic one in place
+        AddBox(w, "a", {0, 3, 0}, Vec3(1), c.a.trigger, c.a.body).AddComponent<TriggerJournal>(j);
+        AddBox(w, "b", {0, 3, 0.5f}, Vec3(1), c.b.trigger, c.b.body).AddComponent<TriggerJournal>(j);
+        Settle(w);
+        const Journal expected = c.reported ? Journal{"a<b", "b<a"} : Journal{};
+        EXPECT_EQ(j, expected);
+    }
+}
+
+TEST_F(Triggers, ChildCollidersReportOnTheirOwnObjectAndNeverPairWithTheirOwnBody) {
+    SceneObject& runner = Runner({0, 0, 0});
+    SceneObject& hand = AddBox(world, "hand", {0, 0, 0.6f}, Vec3(0.5f), true, Body::None, &runner);
+    hand.AddComponent<TriggerJournal>(journal);
+    Settle(world);
+    EXPECT_TRUE(journal.empty()) << "the hand belongs to the runner's body";
+
+    Item("coin", {0, 0, 1.2f});  // reaches the hand only
+    Settle(world);
+    EXPECT_EQ(journal, (Journal{"hand<coin", "coin<hand"}));
+}
+
+TEST_F(Triggers, ActivationWhileOverlappingEntersAtTheNextStepAndHiddenOverlapsDoNot) {
+    SceneObject& runner = Runner({0, 0, 0});
+    SceneObject& item = Item("item", {0, 0, 0.5f});
+    item.SetActive(false);
+    Settle(world);
+    EXPECT_TRUE(journal.empty()) << "an inactive object takes no part";
+
+    item.SetActive(true);
+    Settle(world);
+    EXPECT_EQ(journal, (Journal{"runner<item", "item<runner"}));
+
+    item.SetActive(false);
+    item.SetActive(true);  // off and on again counts as new
+    Settle(world);
+    EXPECT_EQ(journal.size(), 4u);
+
+    // An overlap that begins and ends while the item is hidden is never reported.
+    journal.clear();
+    item.SetActive(false);
+    runner.GetTransform().SetPosition({0, 0, 0.2f});
+    Settle(world);
+    runner.GetTransform().SetPosition({0, 0, -5});
+    item.SetActive(true);
+    Settle(world);
+    EXPECT_TRUE(journal.empty());
+
+    // A disabled collider is like an inactive object.
+    item.GetComponent<BoxCollider>()->SetEnabled(false);
+    runner.GetTransform().SetPosition({0, 0, 0});
+    Settle(world);
+    EXPECT_TRUE(journal.empty());
+    item.GetComponent<BoxCollider>()->SetEnabled(true);
+    Settle(world);
+    EXPECT_EQ(journal, (Journal{"runner<item", "item<runner"}));
+}
+
+// Reacts to its first trigger entry by switching something off.
+struct SwitchOffOnEnter : Component {
+    enum class What { OtherCollider, OtherObject, DestroyOther, OwnObject, DestroyOwn };
+    explicit SwitchOffOnEnter(What what) : what_(what) {}
+    void OnTriggerEnter(Collider& other) override {
+        if (done_) return;
+        done_ = true;
+        switch (what_) {
+            case What::OtherCollider: other.SetEnabled(false); break;
+            case What::OtherObject: other.GetSceneObject().SetActive(false); break;
+            case What::DestroyOther: GetWorld().Destroy(other.GetSceneObject()); break;
+            case What::OwnObject: GetSceneObject().SetActive(false); break;
+            case What::DestroyOwn: GetWorld().Destroy(GetSceneObject()); break;
+        }
+    }
+    What what_;
+    bool done_ = false;
+};
+
+TEST_F(Triggers, SwitchingCollidersOffInsideACallbackIsSafeAndSilencesThem) {
+    using What = SwitchOffOnEnter::What;
+    struct Case {
+        const char* name;
+        What what;
+        Journal expected;
+    };
+    // Three items overlap the runner at once. The runner's switch hears of item "a" first and
+    // acts before the runner's journal does: whatever it switched off is not heard of again.
+    const Journal without_a = {"runner<b", "b<runner", "runner<c", "c<runner"};
+    const Case cases[] = {
+        {"other collider disabled", What::OtherCollider, without_a},
+        {"other object deactivated", What::OtherObject, without_a},
+        {"other object destroyed", What::DestroyOther, without_a},
+        {"own object deactivated", What::OwnObject, {}},
+        {"own object destroyed", What::DestroyOwn, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal j;
+        World w;
+        SceneObject& runner = AddBox(w, "runner", {0, 0, 0}, Vec3(1), true, Body::Kinematic);
+        runner.AddComponent<SwitchOffOnEnter>(c.what);
+        runner.AddComponent<TriggerJournal>(j);
+        for (const char* name : {"a", "b", "c"}) {
+            AddBox(w, name, {0, 0, 0.5f}, Vec3(1), true, Body::None).AddComponent<TriggerJournal>(j);
+        }
+        Settle(w);
+        EXPECT_EQ(j, c.expected);
+    }
+}
+
+TEST_F(Triggers, TurnedBoxesUseTheirTrueShapeAndShapeChangesCount) {
+    SceneObject& runner = Runner({0, 0, 0});
+    SceneObject& item = Item("item", {1, 0, 1});
+    item.GetTransform().SetEulerAngles({0, 45, 0});
+    Settle(world);
+    EXPECT_TRUE(journal.empty()) << "the bounding boxes overlap, the boxes do not";
+
+    // Widening the item's box (as a lid opening does) brings it into reach.
+    item.GetComponent<BoxCollider>()->SetShape({0, 0, 0}, {1.6f, 1, 1.6f});
+    Settle(world);
+    EXPECT_EQ(journal, (Journal{"runner<item", "item<runner"}));
+    (void)runner;
+}
+
+TEST(PhysicsWorld, ManyMovingCollidersMatchABruteForceCount) {
+    // A strip of small triggers on kinematic bodies drifting along and across it; each step the
+    // number of entries must equal what an all-pairs check finds.
+    World world;
+    std::vector<SceneObject*> boxes;
+    std::vector<Vec3> drift;
+    for (int i = 0; i < 200; ++i) {
+        const Vec3 at(world.Rng().Range(-5.0f, 5.0f), 0, world.Rng().Range(0.0f, 40.0f));
+        SceneObject& o = AddBox(world, "b" + std::to_string(i), at, Vec3(0.8f), i % 3 != 0,
+                                i % 2 ? Body::Kinematic : Body::None);
+        o.GetTransform().SetEulerAngles({0, world.Rng().Range(0.0f, 90.0f), 0});
+        boxes.push_back(&o);
+        drift.push_back({world.Rng().Range(-0.05f, 0.05f), 0, world.Rng().Range(-0.2f, 0.2f)});
+    }
+    struct Counter : Component {
+        int* Count;
+        explicit Counter(int& count) : Count(&count) {}
+        void OnTriggerEnter(Collider&) override { ++*Count; }
+    };
+    int events = 0;
+    for (SceneObject* o : boxes) o->AddComponent<Counter>(events);
+
+    // Whether a pair may raise an event at all: a trigger and a body between them.
+    auto may_pair = [](const SceneObject& a, const SceneObject& b) {
+        return (a.GetComponent<BoxCollider>()->IsTrigger() ||
+                b.GetComponent<BoxCollider>()->IsTrigger()) &&
+               (a.GetComponent<RigidBody>() || b.GetComponent<RigidBody>());
+    };
+    const std::size_t n = boxes.size();
+    std::vector<char> before(n * n, 0);
+    std::vector<OrientedBox> shapes(n);
+    std::vector<char> eligible(n * n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t k = i + 1; k < n; ++k) eligible[i * n + k] = may_pair(*boxes[i], *boxes[k]);
+    }
+    int total = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        for (std::size_t i = 0; i < n; ++i) boxes[i]->GetTransform().Translate(drift[i]);
+        events = 0;
+        // Stepping the physics directly keeps the all-pairs view in step with it.
+        world.Physics().Step(0.02f);
+        for (std::size_t i = 0; i < n; ++i) {
+            shapes[i] = boxes[i]->GetComponent<BoxCollider>()->WorldBox();
+        }
+        int expected = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t k = i + 1; k < n; ++k) {
+                const char now = eligible[i * n + k] && BoxesOverlap(shapes[i], shapes[k]);
+                if (now && !before[i * n + k]) expected += 2;
+                before[i * n + k] = now;
+            }
+        }
+        ASSERT_EQ(events, expected) << "frame " << frame;
+        total += expected;
+    }
+    EXPECT_GT(total, 200) << "the boxes met often enough to test something";
+}
+
+}  // namespace

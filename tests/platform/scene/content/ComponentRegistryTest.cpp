@@ -1,0 +1,26 @@
+#include "platform/scene/content/ComponentRegistry.h"
+
+#include "ContentTestSupport.h"
+
+namespace platform::content_test {
+namespace {
+
+TEST(ComponentRegistry, CreatesByNameAndNamesWhatItMade) {
+    ComponentRegistry registry;
+    registry.Register<Probe>("Probe");
+    registry.Register<Marker>("Marker");
+    EXPECT_EQ(registry.Names(), (std::vector<std::string>{"Marker", "Probe"}));
+    EXPECT_TRUE(registry.Has("Probe"));
+    EXPECT_FALSE(registry.Has("probe"));
+    EXPECT_EQ(registry.Create("Nope"), nullptr);
+    const auto made = registry.Create("Probe");
+    ASSERT_NE(dynamic_cast<Probe*>(made.get()), nullptr);
+    EXPECT_EQ(registry.NameOf(*made), "Probe");
+
+    // Registering a name again replaces what it builds.
+    registry.Register<Marker>("Probe");
+    EXPECT_NE(dynamic_cast<Marker*>(registry.Create("Probe").get()), nullptr);
+}
+
+}  // namespace
+}  // namespace platform::content_test

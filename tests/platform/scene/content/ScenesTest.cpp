@@ -1,0 +1,76 @@
+#include "platform/scene/content/Scenes.h"
+
+#include "ContentTestSupport.h"
+#include "platform/scene/content/ContentReport.h"
+
+namespace platform::content_test {
+namespace {
+
+class ScenesTest : public ContentTest {
+protected:
+    void SetUp() override {
+        ContentTest::SetUp();
+        ContentReport report;
+        ASSERT_TRUE(scenes.Catalog().LoadIndex(library, report)) << Joined(report.Errors());
+    }
+    Scenes scenes{world, library, registry};
+};
+
+TEST_F(ScenesTest, CatalogGivesBuildIndices) {
+    EXPECT_EQ(scenes.Catalog().Names(), (std::vector<std::string>{"Level1", "Small"}));
+    EXPECT_EQ(Scenes::Current(), &scenes);
+    EXPECT_EQ(scenes.ActiveSceneIndex(), -1);
+
+    ASSERT_TRUE(scenes.LoadSceneByIndex(0).Ok());
+    EXPECT_EQ(scenes.ActiveSceneName(), "Level1");
+    EXPECT_EQ(scenes.ActiveSceneIndex(), 0);
+    EXPECT_NE(world.Find("Level"), nullptr);
+}
+
+TEST_F(ScenesTest, RequestedLoadReplacesTheSceneAtTheEndOfTheFrame) {
+    ASSERT_TRUE(scenes.LoadSceneByName("Level1").Ok());
+    ASSERT_TRUE(scenes.RequestLoad(1));
+    EXPECT_EQ(scenes.ActiveSceneName(), "Level1");  // nothing happens before the frame ends
+    world.Frame();
+    EXPECT_EQ(scenes.ActiveSceneName(), "Small");
+    EXPECT_EQ(scenes.ActiveSceneIndex(), 1);
+    EXPECT_NE(world.Find("Small Root"), nullptr);
+    EXPECT_EQ(world.Find("Level"), nullptr);
+    EXPECT_NE(world.Find("Keeper"), nullptr);  // kept across loads
+
+    // A scene outside the catalog loads by name and has no index.
+    ASSERT_TRUE(scenes.RequestLoad("Typos"));
+    world.Frame();
+    EXPECT_EQ(scenes.ActiveSceneName(), "Typos");
+    EXPECT_EQ(scenes.ActiveSceneIndex(), -1);
+}
+
+TEST_F(ScenesTest, UnreadableRequestIsRefusedAndNothingHappens) {
+    ASSERT_TRUE(scenes.LoadSceneByName("Small").Ok());
+    const std::size_t objects = world.ObjectCount();
+    struct Case {
+        const char* name;
+        std::function<bool()> request;
+    };
+    const Case cases[] = {
+        {"index past the end", [&] { return scenes.RequestLoad(2); }},
+        {"negative index", [&] { return scenes.RequestLoad(-1); }},
+        {"name that climbs out", [&] { return scenes.RequestLoad("../templates/Suitcase"); }},
+        {"missing file", [&] { return scenes.RequestLoad("NoSuchScene"); }},
+        {"broken JSON", [&] { return scenes.RequestLoad("BadSyntax"); }},
+        {"immediate load out of range", [&] { return scenes.LoadSceneByIndex(5).Ok(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logged.clear();
+        EXPECT_FALSE(c.request());
+        EXPECT_FALSE(world.HasPendingSceneLoad());
+        EXPECT_FALSE(logged.empty());
+    }
+    world.Frame();
+    EXPECT_EQ(world.ObjectCount(), objects);
+    EXPECT_EQ(scenes.ActiveSceneName(), "Small");
+}
+
+}  // namespace
+}  // namespace platform::content_test
