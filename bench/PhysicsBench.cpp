@@ -28,7 +28,7 @@ struct EntryCounter : Component {
     long* Count;
 };
 
-// Runners, suitcases and items on a strip: half of them triggers, half on kinematic bodies,
+// Runners, suitcases and items on a strip: half of them triggers, two thirds on kinematic bodies,
 // a quarter turned about y; each drifts along and across the strip and turns back at its edges.
 class Strip {
 public:
@@ -87,8 +87,9 @@ void TriggerStep(benchmark::State& state) {
         ++steps;
     }
     state.counters["colliders"] = static_cast<double>(state.range(0));
-    state.counters["entries/step"] = static_cast<double>(strip.Entries()) / static_cast<double>(steps);
-    state.counters["us/collider"] = benchmark::Counter(
+    state.counters["entries/step"] =
+        static_cast<double>(strip.Entries()) / static_cast<double>(steps);
+    state.counters["time/collider"] = benchmark::Counter(
         static_cast<double>(steps * state.range(0)),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }

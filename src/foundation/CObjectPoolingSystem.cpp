@@ -53,8 +53,8 @@ void CObjectPoolingSystem::Init() {
             Log::Error("Multiple Object Pool Entry, Only one entry is enough " + source->Name());
             continue;
         }
-        ObjectSource[id] = SPoolInfo{info.SourceObject, info.PoolCount, info.Repool,
-                                     info.RepoolCount};
+        ObjectSource[id] =
+            SPoolInfo{info.SourceObject, info.PoolCount, info.Repool, info.RepoolCount};
         CreatePool(info.SourceObject, info.PoolCount, info.Repool, info.RepoolCount);
     }
 }

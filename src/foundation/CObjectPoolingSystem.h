@@ -55,8 +55,7 @@ public:
     void Init();
     // A list of `count` copies for a template that has none; the template is not registered,
     // so the list is never refilled on its own (the last two arguments are not used).
-    bool CreatePool(SceneObjectRef source_object, int count, bool should_repool,
-                    int repool_count);
+    bool CreatePool(SceneObjectRef source_object, int count, bool should_repool, int repool_count);
     // Tops every listed template's list up to its PoolCount.
     void RefillPool();
     // A copy of the template, inactive when it comes from a list; a fresh clone when there is

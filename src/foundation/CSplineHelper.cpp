@@ -133,9 +133,8 @@ float CSplineHelper::GetTurnAngleDeg(const Spline& spline, float cur_tf, float d
 }
 
 void CSplineHelper::ComputeSplineVectorsByDistance(const Spline& spline, float distance,
-                                                   float delta_distance_meter,
-                                                   Vec3& spline_tangent, Vec3& spline_right,
-                                                   bool interp) {
+                                                   float delta_distance_meter, Vec3& spline_tangent,
+                                                   Vec3& spline_right, bool interp) {
     Vec3 tangent(0.0f);
     if (interp) {
         const float length = spline.Length();

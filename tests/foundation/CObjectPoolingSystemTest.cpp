@@ -1,18 +1,20 @@
 #include "foundation/CObjectPoolingSystem.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include <functional>
-#include <map>
+#include <filesystem>
+#include <fstream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/CPoolUtil.h"
 #include "foundation/FoundationTestSupport.h"
-#include "platform/scene/FieldReader.h"
 #include "platform/scene/World.h"
+#include "platform/scene/content/ComponentRegistry.h"
+#include "platform/scene/content/ContentLibrary.h"
+#include "platform/scene/content/SceneLoader.h"
 
 namespace {
 
@@ -336,95 +338,60 @@ TEST_F(ObjectPool, UtilityWithoutAPoolClonesAndDestroysOutright) {
     EXPECT_FALSE(copy);
 }
 
-// Per-scene fields as content gives them; references arrive only after the whole scene is read.
-class FakeFields : public platform::FieldReader {
-public:
-    std::map<std::string, int> Ints;
-    std::map<std::string, bool> Bools;
-    std::map<std::string, SceneObject*> References;
-    std::map<std::string, std::vector<FakeFields>> Arrays;
-    std::vector<std::function<void()>>* Deferred = nullptr;
+// A scene file in a content folder of its own, loaded the way the game loads scenes.
+class PoolScene : public testing::Test {
+protected:
+    void SetUp() override {
+        root =
+            std::filesystem::temp_directory_path() / ("carryon-pool-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "scenes");
+        std::ofstream(root / "scenes" / "PoolScene.json") << R"({ "name": "PoolScene",
+  "objects": [
+    { "name": "Coin", "active": false },
+    { "name": "Burst" },
+    { "name": "Pool", "components": { "CObjectPoolingSystem": {
+        "SourceObjectInfo": [
+          { "SourceObject": "/Coin", "PoolCount": 3, "Repool": false },
+          { "SourceObject": "/Burst", "PoolCount": 2, "RepoolCount": 4 },
+          { "SourceObject": "/Coin", "PoolCount": 5 },
+          { "PoolCount": 7 } ] } } } ] })";
+        content.SetRoot(root);
+        registry.Register<CObjectPoolingSystem>("CObjectPoolingSystem");
+    }
+    void TearDown() override {
+        Log::SetEnabled(true);
+        std::filesystem::remove_all(root);
+    }
 
-    bool Has(std::string_view name) const override {
-        const std::string key(name);
-        return Ints.count(key) || Bools.count(key) || References.count(key) || Arrays.count(key);
-    }
-    void Read(std::string_view name, bool& value) override { Take(Bools, name, value); }
-    void Read(std::string_view name, int& value) override { Take(Ints, name, value); }
-    void Read(std::string_view, float&) override {}
-    void Read(std::string_view, std::string&) override {}
-    void Read(std::string_view, platform::Vec2&) override {}
-    void Read(std::string_view, platform::Vec3&) override {}
-    void Read(std::string_view, platform::Vec4&) override {}
-    void Read(std::string_view, platform::Quat&) override {}
-    void Read(std::string_view, std::vector<float>&) override {}
-    void Read(std::string_view, std::vector<std::string>&) override {}
-    void ReadRecord(std::string_view, const std::function<void(FieldReader&)>&) override {}
-    void ReadArray(std::string_view name,
-                   const std::function<void(FieldReader&, std::size_t)>& read) override {
-        auto it = Arrays.find(std::string(name));
-        if (it == Arrays.end()) return;
-        for (std::size_t i = 0; i < it->second.size(); ++i) {
-            it->second[i].Deferred = Deferred;
-            read(it->second[i], i);
-        }
-    }
-    void ReportError(std::string_view, std::string_view) override {}
-    void ReadReference(std::string_view name, ReferenceSetter assign) override {
-        auto it = References.find(std::string(name));
-        if (it == References.end()) return;
-        SceneObject* target = it->second;
-        Deferred->push_back([assign, target] { assign(*target); });
-    }
-    void ReadReferenceList(std::string_view, const std::function<void(std::size_t)>&,
-                           const std::function<ReferenceSetter(std::size_t)>&) override {}
-
-private:
-    template <class Map, class T>
-    static void Take(const Map& map, std::string_view name, T& value) {
-        auto it = map.find(std::string(name));
-        if (it != map.end()) value = it->second;
-    }
+    std::filesystem::path root;
+    platform::ComponentRegistry registry;
+    platform::ContentLibrary content;
+    platform::SceneLoader loader{content, registry};
+    World world{foundationtest::FixedFrames(0.25)};  // last: its objects go before what built them
 };
 
-TEST_F(ObjectPool, ReadsItsEntriesFromTheScene) {
-    SceneObject& coin = Template("Coin");
-    SceneObject& text = Template("RewardText");
-    std::vector<std::function<void()>> deferred;
-    FakeFields fields;
-    fields.Deferred = &deferred;
-    fields.Bools["InitOnAwake"] = false;
-    FakeFields first;
-    first.References["SourceObject"] = &coin;
-    first.Ints["PoolCount"] = 4;
-    FakeFields second;
-    second.References["SourceObject"] = &text;
-    second.Bools["Repool"] = false;
-    second.Ints["RepoolCount"] = 2;
-    fields.Arrays["SourceObjectInfo"] = {first, second, FakeFields{}};
+TEST_F(PoolScene, SetsUpFromTheScenesEntries) {
+    const platform::SceneLoadResult result = loader.LoadScene(world, "PoolScene");
+    ASSERT_TRUE(result.Ok()) << result.Errors.front();
+    EXPECT_TRUE(result.Warnings.empty());
+    CObjectPoolingSystem* pool = CObjectPoolingSystem::Instance.Get();
+    ASSERT_NE(pool, nullptr);
+    EXPECT_TRUE(pool->InitOnAwake);
+    ASSERT_EQ(pool->SourceObjectInfo.size(), 4u);
+    EXPECT_FALSE(pool->SourceObjectInfo[3].SourceObject);
+    EXPECT_EQ(pool->SourceObjectInfo[1].RepoolCount, 4);
+    EXPECT_TRUE(pool->SourceObjectInfo[1].Repool);  // the default
 
-    // As a scene builds it: fields first, references once everything is read, then Awake.
-    SceneObject& object = world.CreateObject("ObjectPool");
-    std::optional<World::AwakeSuspension> building(std::in_place, world);
-    auto& pool = object.AddComponent<CObjectPoolingSystem>();
-    pool.ReadFields(fields);
-    for (const auto& resolve : deferred) resolve();
-    building.reset();
-    EXPECT_TRUE(pool.ObjectsPool.empty());
-    EXPECT_FALSE(pool.InitOnAwake);
-    ASSERT_EQ(pool.SourceObjectInfo.size(), 3u);
-    EXPECT_TRUE(pool.SourceObjectInfo[0].SourceObject == &coin);
-    EXPECT_EQ(pool.SourceObjectInfo[0].PoolCount, 4);
-    EXPECT_TRUE(pool.SourceObjectInfo[0].Repool);
-    EXPECT_EQ(pool.SourceObjectInfo[0].RepoolCount, 10);
-    EXPECT_TRUE(pool.SourceObjectInfo[1].SourceObject == &text);
-    EXPECT_EQ(pool.SourceObjectInfo[1].PoolCount, 10);
-    EXPECT_FALSE(pool.SourceObjectInfo[1].Repool);
-    EXPECT_EQ(pool.SourceObjectInfo[1].RepoolCount, 2);
-    EXPECT_FALSE(pool.SourceObjectInfo[2].SourceObject);
-    pool.Init();  // the entry without a template is skipped
-    EXPECT_EQ(Ready(pool, coin), 4u);
-    EXPECT_EQ(Ready(pool, text), 10u);
+    const SceneObject& coin = *result.Roots[0];
+    const SceneObject& burst = *result.Roots[1];
+    // The first of the two Coin entries wins; the entry without a template is skipped.
+    EXPECT_EQ(pool->ObjectsPool.size(), 2u);
+    const auto& coins = pool->ObjectsPool[coin.GetInstanceId()];
+    ASSERT_EQ(coins.size(), 3u);
+    EXPECT_EQ(coins[0]->Name(), "cloned Coin");
+    EXPECT_EQ(pool->ObjectsPool[burst.GetInstanceId()].size(), 2u);
+    EXPECT_FALSE(pool->ObjectSource[coin.GetInstanceId()].IsRepool);
+    EXPECT_FALSE(Log::IsEnabled());
 }
 
 }  // namespace

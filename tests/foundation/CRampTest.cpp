@@ -1,12 +1,12 @@
-#include "foundation/CRampGeneric.h"
+#include "foundation/CRamp.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "foundation/CRampAccelDecel.h"
-#include "foundation/CRamp.h"
 #include "foundation/CRampClassic.h"
+#include "foundation/CRampGeneric.h"
 #include "foundation/FoundationTestSupport.h"
 
 namespace {
@@ -150,8 +150,7 @@ TEST(RampTwoStage, GoesToTheCommandedValueThenToTheTargetThenStops) {
     };
     const Case cases[] = {
         // 1 unit per 0.25 s frame; each end value is held for one more update.
-        {"up then down", 5.0f, 0.0f, 4.0f,
-         {1, 2, 3, 4, 5, 5, 4, 3, 2, 1, 0, 0, 0, 0}},
+        {"up then down", 5.0f, 0.0f, 4.0f, {1, 2, 3, 4, 5, 5, 4, 3, 2, 1, 0, 0, 0, 0}},
         // The crossing step returns the crossed value, the next one the end value.
         {"overshoot", 2.0f, 2.0f, 6.0f, {1.5f, 3.0f, 2.0f, 2.0f, 2.0f}},
     };
@@ -213,7 +212,7 @@ TEST(RampClassic, FirstUpdateAfterSetMeasuresFromThePreviousUpdate) {
     EXPECT_FLOAT_EQ(ramp.Update(), 1.0f);  // at 0.25 s
     w.Frames(1);
     EXPECT_FLOAT_EQ(ramp.Update(), 1.0f);  // stops at 0.5 s
-    w.Frames(4);                            // 1.5 s
+    w.Frames(4);                           // 1.5 s
     ramp.Set(0.0f, 10.0f, 1.0f);
     EXPECT_FLOAT_EQ(ramp.Update(), 1.0f);  // the second since the last update counts
 }

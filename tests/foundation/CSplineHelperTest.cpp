@@ -18,7 +18,9 @@ void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance) {
 }
 
 // 100 m straight along +z.
-TrackSpline Straight() { return TrackSpline(std::vector<Vec3>{{0, 0, 0}, {0, 0, 40}, {0, 0, 100}}); }
+TrackSpline Straight() {
+    return TrackSpline(std::vector<Vec3>{{0, 0, 0}, {0, 0, 40}, {0, 0, 100}});
+}
 
 // A flat circle of about 100 m; `clockwise` seen from above turns right all the way.
 TrackSpline Circle(bool clockwise, bool closed = true) {
@@ -26,8 +28,8 @@ TrackSpline Circle(bool clockwise, bool closed = true) {
     std::vector<Vec3> points;
     for (int i = 0; i < 48; ++i) {
         const float a = 2.0f * Pi * static_cast<float>(i) / 48.0f;
-        points.push_back({radius * std::cos(a) * (clockwise ? -1.0f : 1.0f), 0.0f,
-                          radius * std::sin(a)});
+        points.push_back(
+            {radius * std::cos(a) * (clockwise ? -1.0f : 1.0f), 0.0f, radius * std::sin(a)});
     }
     return TrackSpline(points, {.Closed = closed});
 }

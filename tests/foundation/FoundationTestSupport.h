@@ -25,6 +25,10 @@ public:
     static constexpr float FrameSec = 0.25f;
 
     ClockWorld() : world(FixedFrames(FrameSec)) { CTime::GetInstance().Zeroize(); }
+    // The next world starts its clock at 0 again; so does the game clock.
+    ~ClockWorld() { CTime::StartUpTime = 0.0f; }
+    ClockWorld(const ClockWorld&) = delete;
+    ClockWorld& operator=(const ClockWorld&) = delete;
     void Frames(int count) {
         for (int i = 0; i < count; ++i) world.Frame();
     }

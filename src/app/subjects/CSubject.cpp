@@ -1,6 +1,7 @@
 #include "app/subjects/CSubject.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/subjects/CObserverArgs.h"
 #include "app/subjects/IObserver.h"
@@ -21,8 +22,9 @@ void CSubject::Subscribe(IObserver* observer, bool unsubscribe_when_scene_unload
 }
 
 void CSubject::Unsubscribe(IObserver* observer) {
-    auto it = std::find_if(observers_.begin(), observers_.end(),
-                           [observer](const CObserverContainer& e) { return e.Observer == observer; });
+    auto it =
+        std::find_if(observers_.begin(), observers_.end(),
+                     [observer](const CObserverContainer& e) { return e.Observer == observer; });
     if (it != observers_.end()) observers_.erase(it);
 }
 
@@ -33,9 +35,8 @@ void CSubject::Notify(CObserverArgs* obj) {
 }
 
 void CSubject::UnsubscribeAllSceneDependentSubscribers() {
-    observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
-                                    [](const CObserverContainer& e) {
-                                        return e.UnsubscribeWhenSceneUnload;
-                                    }),
-                     observers_.end());
+    observers_.erase(
+        std::remove_if(observers_.begin(), observers_.end(),
+                       [](const CObserverContainer& e) { return e.UnsubscribeWhenSceneUnload; }),
+        observers_.end());
 }

@@ -10,6 +10,7 @@
 void CSubjectCreator::Awake() {
     CTime::GetInstance().Zeroize();
     CSOA::Reset();
-    for (int key = 1; key <= SubjectCount; ++key) CSOA::AddSubject(key, std::make_unique<CSubject>());
+    for (int key = 1; key <= SubjectCount; ++key)
+        CSOA::AddSubject(key, std::make_unique<CSubject>());
     GetSceneObject().SetDontDestroyOnLoad(true);
 }

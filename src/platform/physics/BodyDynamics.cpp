@@ -11,14 +11,14 @@ namespace {
 using Mat3 = glm::mat3;
 
 constexpr int SolverIterations = 10;
-constexpr float SpeculativeMargin = 0.02f;  // m; corners this far beyond their reach are skipped
-constexpr float TouchDistance = 0.005f;     // m; closer corners are in contact
-constexpr float BounceSpeed = 0.5f;         // m/s; slower impacts do not bounce
-constexpr float SupportDistance = 0.01f;    // m; corners this close carry the body at rest
-constexpr float MinInertiaSide = 0.02f;     // m
+constexpr float LookAheadMargin = 0.02f;  // m; corners this far beyond their reach are skipped
+constexpr float TouchDistance = 0.005f;   // m; closer corners are in contact
+constexpr float BounceSpeed = 0.5f;       // m/s; slower impacts do not bounce
+constexpr float SupportDistance = 0.01f;  // m; corners this close carry the body at rest
+constexpr float MinInertiaSide = 0.02f;   // m
 
 struct Contact {
-    Vec3 Arm{0.0f};  // from the centre of mass to the corner
+    Vec3 Arm{0.0f};       // from the centre of mass to the corner
     float Target = 0.0f;  // lowest allowed normal velocity of the corner after the solve
     float NormalMass = 0.0f;
     float TangentMassX = 0.0f;
@@ -63,7 +63,8 @@ public:
             for (int i = 0; i < count_; ++i) {
                 Contact& c = contacts_[i];
                 const float vn = PointVelocity(c.Arm).y;
-                const float total = std::max(c.NormalImpulse + (c.Target - vn) * c.NormalMass, 0.0f);
+                const float total =
+                    std::max(c.NormalImpulse + (c.Target - vn) * c.NormalMass, 0.0f);
                 const float dn = total - c.NormalImpulse;
                 c.NormalImpulse = total;
                 Apply(c.Arm, WorldUp * dn);
@@ -109,7 +110,7 @@ void ApplyForces(BodyState& state, const BodyStepSettings& s) {
 }
 
 // Corners that may reach the ground within the step become contacts. One still above may
-// approach until it touches (a speculative contact: no impulse unless it would pass through);
+// approach until it touches (a look-ahead contact: no impulse unless it would pass through);
 // one already touching may only leave, with a small bounce after a hard impact.
 bool SolveGroundContacts(BodyState& state, const BodyShape& shape, const BodyStepSettings& s) {
     const Mat3 rotation = glm::mat3_cast(state.Rotation);
@@ -121,7 +122,7 @@ bool SolveGroundContacts(BodyState& state, const BodyShape& shape, const BodySte
     const float spin = glm::length(state.AngularVelocity);
     for (const Vec3& arm : CornerArms(rotation, shape.HalfExtents)) {
         const float gap = state.Position.y + arm.y - s.GroundHeight;
-        const float reach = (speed + spin * glm::length(arm)) * s.Dt + SpeculativeMargin;
+        const float reach = (speed + spin * glm::length(arm)) * s.Dt + LookAheadMargin;
         if (gap > reach) continue;
         const float vn = (state.Velocity + glm::cross(state.AngularVelocity, arm)).y;
         float target = -std::max(gap, 0.0f) / s.Dt;

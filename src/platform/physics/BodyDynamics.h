@@ -7,7 +7,7 @@
 namespace platform {
 
 struct BodyState {
-    Vec3 Position{0.0f};  // centre of mass, world
+    Vec3 Position{0.0f};             // centre of mass, world
     Quat Rotation = IdentityQuat();  // orientation of the box, world
     Vec3 Velocity{0.0f};
     Vec3 AngularVelocity{0.0f};  // rad/s, world axes

@@ -48,8 +48,7 @@ void BoxCollider::SetCenter(const Vec3& center) {
 
 void BoxCollider::SetSize(const Vec3& size) {
     if (auto problem = SizeProblem(size)) {
-        Log::Error("BoxCollider on '" + Name() + "': " + *problem + "; kept " +
-                   VectorText(size_));
+        Log::Error("BoxCollider on '" + Name() + "': " + *problem + "; kept " + VectorText(size_));
         return;
     }
     size_ = size;

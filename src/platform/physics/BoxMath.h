@@ -22,7 +22,7 @@ struct Aabb {
 struct OrientedBox {
     Vec3 Center{0.0f};
     std::array<Vec3, 3> Axes{WorldRight, WorldUp, WorldForward};  // unit, orthogonal
-    Vec3 HalfExtents{0.0f};                                         // along each axis, >= 0
+    Vec3 HalfExtents{0.0f};                                       // along each axis, >= 0
 
     // A box turned by `rotation`; negative half extents (mirrored scale) count as positive.
     static OrientedBox Make(const Vec3& center, const Quat& rotation, const Vec3& half_extents);

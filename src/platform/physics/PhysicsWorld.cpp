@@ -13,15 +13,15 @@ PhysicsWorld::~PhysicsWorld() {
     for (ColliderEntry& e : colliders_) {
         if (e.Target) e.Target->physics_ = nullptr;
     }
-    for (RigidBody* body : bodies_) {
-        if (body) body->physics_ = nullptr;
+    for (BodyEntry& e : bodies_) {
+        if (e.Target) e.Target->physics_ = nullptr;
     }
 }
 
 void PhysicsWorld::SetGroundHeight(float height) {
     ground_height_ = height;
-    for (RigidBody* body : bodies_) {
-        if (body) body->WakeUp();
+    for (BodyEntry& e : bodies_) {
+        if (e.Target) e.Target->WakeUp();
     }
 }
 
@@ -46,15 +46,21 @@ void PhysicsWorld::Unregister(Collider& collider) {
 void PhysicsWorld::Register(RigidBody& body) {
     body.physics_ = this;
     body.slot_ = static_cast<std::uint32_t>(bodies_.size());
-    bodies_.push_back(&body);
+    bodies_.push_back({&body, body.NeedsStep()});
     ++body_count_;
+    body_of_object_stale_ = true;
 }
 
 void PhysicsWorld::Unregister(RigidBody& body) {
-    bodies_[body.slot_] = nullptr;
+    bodies_[body.slot_] = {};
     body.physics_ = nullptr;
     bodies_dirty_ = true;
     --body_count_;
+    body_of_object_stale_ = true;
+}
+
+void PhysicsWorld::RefreshBody(const RigidBody& body) {
+    bodies_[body.slot_].Simulated = body.NeedsStep();
 }
 
 void PhysicsWorld::CompactColliders() {
@@ -77,10 +83,10 @@ void PhysicsWorld::CompactBodies() {
     if (!bodies_dirty_) return;
     bodies_dirty_ = false;
     std::uint32_t kept = 0;
-    for (RigidBody* body : bodies_) {
-        if (!body) continue;
-        body->slot_ = kept;
-        bodies_[kept++] = body;
+    for (const BodyEntry& e : bodies_) {
+        if (!e.Target) continue;
+        e.Target->slot_ = kept;
+        bodies_[kept++] = e;
     }
     bodies_.resize(kept);
 }
@@ -110,8 +116,11 @@ void PhysicsWorld::IntegrateBodies(float dt) {
     context.GroundHeight = ground_height_;
     context.Friction = friction_;
     context.Restitution = restitution_;
-    for (RigidBody* body : bodies_) {
-        if (body) body->Simulate(context);
+    // Kinematic bodies without a move to apply are skipped without being touched.
+    for (BodyEntry& e : bodies_) {
+        if (!e.Simulated) continue;
+        e.Target->Simulate(context);
+        e.Simulated = e.Target->NeedsStep();
     }
 }
 
@@ -132,12 +141,27 @@ void PhysicsWorld::RefreshShapes() {
     }
 }
 
+// The same answer as Collider::AttachedRigidBody, from the table of body owners.
 RigidBody* PhysicsWorld::AttachedBody(std::uint32_t slot) {
-    if (!attached_known_[slot]) {
-        attached_[slot] = colliders_[slot].Target->AttachedRigidBody();
-        attached_known_[slot] = 1;
+    if (attached_known_[slot]) return attached_[slot];
+    if (body_of_object_stale_) {
+        body_of_object_.clear();
+        for (const BodyEntry& e : bodies_) {
+            if (e.Target) body_of_object_.try_emplace(&e.Target->GetSceneObject(), e.Target);
+        }
+        body_of_object_stale_ = false;
     }
-    return attached_[slot];
+    RigidBody* found = nullptr;
+    if (!body_of_object_.empty()) {
+        for (const SceneObject* o = &colliders_[slot].Target->GetSceneObject(); o && !found;
+             o = o->Parent()) {
+            const auto it = body_of_object_.find(o);
+            if (it != body_of_object_.end()) found = it->second;
+        }
+    }
+    attached_[slot] = found;
+    attached_known_[slot] = 1;
+    return found;
 }
 
 void PhysicsWorld::OnCandidate(std::uint32_t a, std::uint32_t b) {

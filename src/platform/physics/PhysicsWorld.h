@@ -10,6 +10,7 @@
 // it separates; a collider switched off and on again counts as new, so an object that becomes
 // active where it overlaps something gets its enter at the next step.
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/physics/BoxMath.h"
@@ -20,6 +21,7 @@ namespace platform {
 
 class Collider;
 class RigidBody;
+class SceneObject;
 
 // What a rigid body needs from the world for one step.
 struct PhysicsStepContext {
@@ -60,11 +62,17 @@ private:
     void Unregister(Collider& collider);
     void Register(RigidBody& body);
     void Unregister(RigidBody& body);
+    // The body's kinematic flag or pending moves changed.
+    void RefreshBody(const RigidBody& body);
 
     struct ColliderEntry {
         Collider* Target = nullptr;  // null once unregistered
         HandleId Handle;
         std::uint32_t Serial = 0;  // fresh for every registration
+    };
+    struct BodyEntry {
+        RigidBody* Target = nullptr;  // null once unregistered
+        bool Simulated = false;       // free, or kinematic with a move to apply
     };
     struct Pair {
         std::uint64_t Key;  // lower serial in the high half
@@ -107,9 +115,13 @@ private:
     std::vector<std::uint64_t> overlapping_before_;  // sorted keys
     std::vector<Pair> entered_;
 
-    std::vector<RigidBody*> bodies_;  // null once unregistered
+    std::vector<BodyEntry> bodies_;
     std::size_t body_count_ = 0;
     bool bodies_dirty_ = false;
+    // Which object carries which enabled body, rebuilt when bodies come or go, so that finding
+    // a collider's body walks only its parent chain.
+    std::unordered_map<const SceneObject*, RigidBody*> body_of_object_;
+    bool body_of_object_stale_ = true;
 };
 
 }  // namespace platform

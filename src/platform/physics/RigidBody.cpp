@@ -13,13 +13,15 @@ namespace platform {
 
 namespace {
 
-constexpr float SleepSpeed = 0.1f;        // m/s
-constexpr float SleepSpin = 0.2f;         // rad/s
-constexpr float SleepAfterSec = 0.5f;     // of being slow and supported
-constexpr int StableSupportCorners = 3;   // a face (or more) on the ground, not an edge
+constexpr float SleepSpeed = 0.1f;       // m/s
+constexpr float SleepSpin = 0.2f;        // rad/s
+constexpr float SleepAfterSec = 0.5f;    // of being slow and supported
+constexpr int StableSupportCorners = 3;  // a face (or more) on the ground, not an edge
 constexpr float TeleportTolerance = 1e-5f;
 
-bool IsFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool IsFinite(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 bool IsFinite(const Quat& q) { return std::isfinite(q.w) && IsFinite(Vec3(q.x, q.y, q.z)); }
 bool IsZero(const Vec3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 
@@ -48,6 +50,21 @@ void RigidBody::SetKinematic(bool kinematic) {
     if (kinematic == is_kinematic_) return;
     is_kinematic_ = kinematic;
     WakeUp();
+    TellPhysics();
+}
+
+void RigidBody::MovePosition(const Vec3& position) {
+    pending_position_ = position;
+    TellPhysics();
+}
+
+void RigidBody::MoveRotation(const Quat& rotation) {
+    pending_rotation_ = rotation;
+    TellPhysics();
+}
+
+void RigidBody::TellPhysics() {
+    if (physics_) physics_->RefreshBody(*this);
 }
 
 void RigidBody::SetUseGravity(bool use_gravity) {
@@ -86,15 +103,16 @@ std::optional<std::string> RigidBody::MassProblem(float mass) {
 
 void RigidBody::SetMass(float mass) {
     if (auto problem = MassProblem(mass)) {
-        Log::Error("RigidBody on '" + Name() + "': " + *problem + "; kept " +
-                   NumberText(mass_));
+        Log::Error("RigidBody on '" + Name() + "': " + *problem + "; kept " + NumberText(mass_));
         return;
     }
     mass_ = mass;
 }
 
 void RigidBody::ReadFields(FieldReader& fields) {
-    fields.Read("IsKinematic", is_kinematic_);
+    bool kinematic = is_kinematic_;
+    fields.Read("IsKinematic", kinematic);
+    SetKinematic(kinematic);
     fields.Read("UseGravity", use_gravity_);
     float mass = mass_;
     fields.Read("Mass", mass);
@@ -122,10 +140,18 @@ void RigidBody::AddForce(const Vec3& force, ForceMode mode) {
         return;
     }
     switch (mode) {
-        case ForceMode::Force: force_ += force; break;
-        case ForceMode::Acceleration: acceleration_ += force; break;
-        case ForceMode::Impulse: velocity_ += force / mass_; break;
-        case ForceMode::VelocityChange: velocity_ += force; break;
+        case ForceMode::Force:
+            force_ += force;
+            break;
+        case ForceMode::Acceleration:
+            acceleration_ += force;
+            break;
+        case ForceMode::Impulse:
+            velocity_ += force / mass_;
+            break;
+        case ForceMode::VelocityChange:
+            velocity_ += force;
+            break;
     }
     WakeUp();
 }
@@ -138,8 +164,12 @@ void RigidBody::AddTorque(const Vec3& torque, ForceMode mode) {
         return;
     }
     switch (mode) {
-        case ForceMode::Force: torque_ += torque; break;
-        case ForceMode::Acceleration: angular_acceleration_ += torque; break;
+        case ForceMode::Force:
+            torque_ += torque;
+            break;
+        case ForceMode::Acceleration:
+            angular_acceleration_ += torque;
+            break;
         case ForceMode::Impulse: {
             const BoxCollider* box = ContactCollider();
             const Quat rotation = box ? box->GetTransform().Rotation() : GetTransform().Rotation();
@@ -149,7 +179,9 @@ void RigidBody::AddTorque(const Vec3& torque, ForceMode mode) {
             angular_velocity_ += shape.ApplyInverseInertia(rotation, torque);
             break;
         }
-        case ForceMode::VelocityChange: angular_velocity_ += torque; break;
+        case ForceMode::VelocityChange:
+            angular_velocity_ += torque;
+            break;
     }
     WakeUp();
 }
@@ -249,9 +281,9 @@ void RigidBody::Simulate(const PhysicsStepContext& context) {
     const Vec3 start_center = state.Position;
     const Quat start_rotation = state.Rotation;
     state.Velocity = velocity_ + (force_ * shape.InverseMass + acceleration_) * dt;
-    state.AngularVelocity = angular_velocity_ +
-                            (shape.ApplyInverseInertia(state.Rotation, torque_) +
-                             angular_acceleration_) * dt;
+    state.AngularVelocity =
+        angular_velocity_ +
+        (shape.ApplyInverseInertia(state.Rotation, torque_) + angular_acceleration_) * dt;
     force_ = acceleration_ = torque_ = angular_acceleration_ = Vec3(0.0f);
 
     BodyStepSettings settings;

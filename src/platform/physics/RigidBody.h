@@ -1,8 +1,10 @@
 #pragma once
 // A rigid body: makes its object move under gravity, velocity and spin, landing on, sliding
-// along and coming to rest on the world's ground plane with the box of its collider. A
-// kinematic body is moved by the game only; it still counts as a body for trigger events.
-// Bodies do not collide with each other: the ground is the only solid thing.
+// along and coming to rest on the world's ground plane. A kinematic body is moved by the game
+// only; it still counts as a body for trigger events. The ground is the only solid thing:
+// bodies pass through each other, and a body rests on the ground with its box collider even
+// when that box is a trigger (a suitcase's only box is one).
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,6 +26,7 @@ enum class ForceMode {
 
 class RigidBody final : public Component {
 public:
+    // A thrown body spins at most this fast unless raised, which keeps tumbling readable.
     static constexpr float DefaultMaxAngularVelocity = 7.0f;  // rad/s
 
     bool IsKinematic() const { return is_kinematic_; }
@@ -53,8 +56,8 @@ public:
     void AddTorque(const Vec3& torque, ForceMode mode = ForceMode::Force);
 
     // Puts the body there at the next physics step (kinematic or not).
-    void MovePosition(const Vec3& position) { pending_position_ = position; }
-    void MoveRotation(const Quat& rotation) { pending_rotation_ = rotation; }
+    void MovePosition(const Vec3& position);
+    void MoveRotation(const Quat& rotation);
 
     // A body at rest on the ground stops being simulated until something moves it: a new
     // velocity, a force, a change of the kinematic flag, or its transform moved by the game.
@@ -75,6 +78,8 @@ public:
 private:
     friend class PhysicsWorld;
     void Simulate(const PhysicsStepContext& context);
+    bool NeedsStep() const { return !is_kinematic_ || pending_position_ || pending_rotation_; }
+    void TellPhysics();
     void ApplyPendingMoves();
     bool MovedWhileAsleep() const;
     void UpdateSleep(const BodyStepOutcome& outcome, float dt);
@@ -92,9 +97,9 @@ private:
     float angular_drag_ = 0.05f;
     float max_angular_velocity_ = DefaultMaxAngularVelocity;
 
-    Vec3 force_{0.0f};           // accumulated for the next step, N
-    Vec3 acceleration_{0.0f};    // accumulated for the next step, m/s²
-    Vec3 torque_{0.0f};          // accumulated for the next step, N·m
+    Vec3 force_{0.0f};         // accumulated for the next step, N
+    Vec3 acceleration_{0.0f};  // accumulated for the next step, m/s²
+    Vec3 torque_{0.0f};        // accumulated for the next step, N·m
     Vec3 angular_acceleration_{0.0f};
     std::optional<Vec3> pending_position_;
     std::optional<Quat> pending_rotation_;

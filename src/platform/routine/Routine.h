@@ -25,9 +25,11 @@ public:
     struct promise_type;
     using Handle = coro::coroutine_handle<promise_type>;
 
+    // Hands control back to the scheduler, which resumes the awaiting routine. No symmetric
+    // transfer: the web target has no tail calls.
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        coro::coroutine_handle<> await_suspend(Handle finished) noexcept;
+        void await_suspend(Handle finished) noexcept;
         void await_resume() noexcept {}
     };
 
@@ -50,9 +52,10 @@ public:
     Routine& operator=(const Routine&) = delete;
     ~Routine();
 
-    // Awaiting a routine runs it inside the awaiting one until it ends.
+    // Awaiting a routine runs it inside the awaiting one until it ends (the scheduler starts it
+    // as soon as the awaiting routine has suspended).
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    void await_suspend(Handle parent) noexcept;
     void await_resume();
 
     Handle Release() { return std::exchange(handle_, {}); }

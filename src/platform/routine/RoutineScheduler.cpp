@@ -84,9 +84,13 @@ void RoutineScheduler::ResumeWaiting(RoutineWait kind, RoutineWait also) {
 }
 
 void RoutineScheduler::Resume(RoutineTask& task) {
-    task.Wait = RoutineWait::None;
     task.Running = true;
-    task.Leaf.resume();
+    // A trampoline: each resume ends at a wait, at the end of the routine, or where control
+    // passes between a routine and one it awaits; the latter two go on with the new leaf.
+    do {
+        task.Wait = RoutineWait::None;
+        task.Leaf.resume();
+    } while (task.Wait == RoutineWait::None && !task.Finished && !task.StopRequested);
     task.Running = false;
     std::exception_ptr error = task.Root.promise().Exception;
     if (task.Finished || task.StopRequested || error) Retire(task);

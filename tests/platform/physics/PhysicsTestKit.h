@@ -18,7 +18,9 @@ enum class Body { None, Kinematic, Dynamic };
 // Writes "receiver<other" for every trigger entry its object hears about.
 struct TriggerJournal : Component {
     explicit TriggerJournal(std::vector<std::string>& journal) : Journal(&journal) {}
-    void OnTriggerEnter(Collider& other) override { Journal->push_back(Name() + "<" + other.Name()); }
+    void OnTriggerEnter(Collider& other) override {
+        Journal->push_back(Name() + "<" + other.Name());
+    }
     std::vector<std::string>* Journal;
 };
 

@@ -67,7 +67,9 @@ TEST_F(Triggers, OnlyPairsWithATriggerAndABodyAreReported) {
         {"kinematic trigger and static trigger", {true, Body::Kinematic}, {true, Body::None}, true},
         {"kinematic trigger and static solid", {true, Body::Kinematic}, {false, Body::None}, true},
         {"kinematic solid and static trigger", {false, Body::Kinematic}, {true, Body::None}, true},
-        {"dynamic trigger and kinematic trigger", {true, Body::Dynamic}, {true, Body::Kinematic},
+        {"dynamic trigger and kinematic trigger",
+         {true, Body::Dynamic},
+         {true, Body::Kinematic},
          true},
         {"two solids with bodies", {false, Body::Kinematic}, {false, Body::Kinematic}, false},
         {"two static triggers", {true, Body::None}, {true, Body::None}, false},
@@ -78,7 +80,8 @@ TEST_F(Triggers, OnlyPairsWithATriggerAndABodyAreReported) {
         World w;
         w.Physics().SetGravity(Vec3(0.0f));  // keep the dynamic one in place
         AddBox(w, "a", {0, 3, 0}, Vec3(1), c.a.trigger, c.a.body).AddComponent<TriggerJournal>(j);
-        AddBox(w, "b", {0, 3, 0.5f}, Vec3(1), c.b.trigger, c.b.body).AddComponent<TriggerJournal>(j);
+        AddBox(w, "b", {0, 3, 0.5f}, Vec3(1), c.b.trigger, c.b.body)
+            .AddComponent<TriggerJournal>(j);
         Settle(w);
         const Journal expected = c.reported ? Journal{"a<b", "b<a"} : Journal{};
         EXPECT_EQ(j, expected);
@@ -141,11 +144,21 @@ struct SwitchOffOnEnter : Component {
         if (done_) return;
         done_ = true;
         switch (what_) {
-            case What::OtherCollider: other.SetEnabled(false); break;
-            case What::OtherObject: other.GetSceneObject().SetActive(false); break;
-            case What::DestroyOther: GetWorld().Destroy(other.GetSceneObject()); break;
-            case What::OwnObject: GetSceneObject().SetActive(false); break;
-            case What::DestroyOwn: GetWorld().Destroy(GetSceneObject()); break;
+            case What::OtherCollider:
+                other.SetEnabled(false);
+                break;
+            case What::OtherObject:
+                other.GetSceneObject().SetActive(false);
+                break;
+            case What::DestroyOther:
+                GetWorld().Destroy(other.GetSceneObject());
+                break;
+            case What::OwnObject:
+                GetSceneObject().SetActive(false);
+                break;
+            case What::DestroyOwn:
+                GetWorld().Destroy(GetSceneObject());
+                break;
         }
     }
     What what_;
@@ -177,7 +190,8 @@ TEST_F(Triggers, SwitchingCollidersOffInsideACallbackIsSafeAndSilencesThem) {
         runner.AddComponent<SwitchOffOnEnter>(c.what);
         runner.AddComponent<TriggerJournal>(j);
         for (const char* name : {"a", "b", "c"}) {
-            AddBox(w, name, {0, 0, 0.5f}, Vec3(1), true, Body::None).AddComponent<TriggerJournal>(j);
+            AddBox(w, name, {0, 0, 0.5f}, Vec3(1), true, Body::None)
+                .AddComponent<TriggerJournal>(j);
         }
         Settle(w);
         EXPECT_EQ(j, c.expected);
@@ -185,7 +199,7 @@ TEST_F(Triggers, SwitchingCollidersOffInsideACallbackIsSafeAndSilencesThem) {
 }
 
 TEST_F(Triggers, TurnedBoxesUseTheirTrueShapeAndShapeChangesCount) {
-    SceneObject& runner = Runner({0, 0, 0});
+    Runner({0, 0, 0});
     SceneObject& item = Item("item", {1, 0, 1});
     item.GetTransform().SetEulerAngles({0, 45, 0});
     Settle(world);
@@ -195,12 +209,11 @@ TEST_F(Triggers, TurnedBoxesUseTheirTrueShapeAndShapeChangesCount) {
     item.GetComponent<BoxCollider>()->SetShape({0, 0, 0}, {1.6f, 1, 1.6f});
     Settle(world);
     EXPECT_EQ(journal, (Journal{"runner<item", "item<runner"}));
-    (void)runner;
 }
 
 TEST(PhysicsWorld, ManyMovingCollidersMatchABruteForceCount) {
-    // A strip of small triggers on kinematic bodies drifting along and across it; each step the
-    // number of entries must equal what an all-pairs check finds.
+    // A strip of small boxes drifting along and across it, some switched off and on now and
+    // then; each step the number of entries must equal what an all-pairs check finds.
     World world;
     std::vector<SceneObject*> boxes;
     std::vector<Vec3> drift;
@@ -231,11 +244,16 @@ TEST(PhysicsWorld, ManyMovingCollidersMatchABruteForceCount) {
     std::vector<OrientedBox> shapes(n);
     std::vector<char> eligible(n * n, 0);
     for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t k = i + 1; k < n; ++k) eligible[i * n + k] = may_pair(*boxes[i], *boxes[k]);
+        for (std::size_t k = i + 1; k < n; ++k)
+            eligible[i * n + k] = may_pair(*boxes[i], *boxes[k]);
     }
     int total = 0;
     for (int frame = 0; frame < 100; ++frame) {
         for (std::size_t i = 0; i < n; ++i) boxes[i]->GetTransform().Translate(drift[i]);
+        if (frame % 7 == 3) {
+            SceneObject& toggled = *boxes[(frame / 14) * 17 % n];  // off, then on again
+            toggled.SetActive(!toggled.ActiveSelf());
+        }
         events = 0;
         // Stepping the physics directly keeps the all-pairs view in step with it.
         world.Physics().Step(0.02f);
@@ -245,7 +263,8 @@ TEST(PhysicsWorld, ManyMovingCollidersMatchABruteForceCount) {
         int expected = 0;
         for (std::size_t i = 0; i < n; ++i) {
             for (std::size_t k = i + 1; k < n; ++k) {
-                const char now = eligible[i * n + k] && BoxesOverlap(shapes[i], shapes[k]);
+                const char now = eligible[i * n + k] && boxes[i]->ActiveSelf() &&
+                                 boxes[k]->ActiveSelf() && BoxesOverlap(shapes[i], shapes[k]);
                 if (now && !before[i * n + k]) expected += 2;
                 before[i * n + k] = now;
             }

@@ -40,16 +40,51 @@ TEST(RigidBody, ThrownBoxesTumbleLandAndComeToRestFlatOnTheGround) {
         float max_spin;
     };
     const Case cases[] = {
-        {"suitcase knocked off the stack", {0.5f, 0.22f, 0.85f}, Vec3(1), Vec3(0), 0, {0, 1, 0},
-         {1.5f, 0, 25}, {20, -30, 10}, RigidBody::DefaultMaxAngularVelocity},
-        {"suitcase with the spin limit raised", {0.5f, 0.22f, 0.85f}, Vec3(1), Vec3(0), 0,
-         {0, 1, 0}, {-1.7f, 0, 30}, {25, 35, -10}, 40},
-        {"cube dropped from height", Vec3(1), Vec3(1), Vec3(0), 0, {0, 5, 0}, Vec3(0), Vec3(0),
+        {"suitcase knocked off the stack",
+         {0.5f, 0.22f, 0.85f},
+         Vec3(1),
+         Vec3(0),
+         0,
+         {0, 1, 0},
+         {1.5f, 0, 25},
+         {20, -30, 10},
          RigidBody::DefaultMaxAngularVelocity},
-        {"scaled, off-centre box on raised ground", Vec3(1), {2, 0.5f, 1}, {0.3f, 0.2f, 0}, 1.5f,
-         {0, 3, 0}, {-8, 4, 3}, {3, 0, 5}, RigidBody::DefaultMaxAngularVelocity},
-        {"thin plate spinning flat", {1, 0.02f, 1}, Vec3(1), Vec3(0), 0, {0, 0.5f, 0}, {0, 2, 5},
-         {0, 20, 7}, 20},
+        {"suitcase with the spin limit raised",
+         {0.5f, 0.22f, 0.85f},
+         Vec3(1),
+         Vec3(0),
+         0,
+         {0, 1, 0},
+         {-1.7f, 0, 30},
+         {25, 35, -10},
+         40},
+        {"cube dropped from height",
+         Vec3(1),
+         Vec3(1),
+         Vec3(0),
+         0,
+         {0, 5, 0},
+         Vec3(0),
+         Vec3(0),
+         RigidBody::DefaultMaxAngularVelocity},
+        {"scaled, off-centre box on raised ground",
+         Vec3(1),
+         {2, 0.5f, 1},
+         {0.3f, 0.2f, 0},
+         1.5f,
+         {0, 3, 0},
+         {-8, 4, 3},
+         {3, 0, 5},
+         RigidBody::DefaultMaxAngularVelocity},
+        {"thin plate spinning flat",
+         {1, 0.02f, 1},
+         Vec3(1),
+         Vec3(0),
+         0,
+         {0, 0.5f, 0},
+         {0, 2, 5},
+         {0, 20, 7},
+         20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,7 +106,8 @@ TEST(RigidBody, ThrownBoxesTumbleLandAndComeToRestFlatOnTheGround) {
         for (; frames < 600 && !body.IsSleeping(); ++frames) {
             world.Frame();
             deepest = std::min(deepest, LowestCorner(box) - c.ground);
-            most_turned = std::max(most_turned, AngleDeg(start_rotation, o.GetTransform().Rotation()));
+            most_turned =
+                std::max(most_turned, AngleDeg(start_rotation, o.GetTransform().Rotation()));
         }
         EXPECT_TRUE(body.IsSleeping()) << "still moving after 10 s at " << body.Velocity().z;
         EXPECT_LT(frames, 480) << "came to rest within 8 s";
@@ -140,9 +176,18 @@ TEST(RigidBody, ARestingBodySleepsUntilMovedPushedOrGivenAVelocity) {
         void (*wake)(RigidBody&);
     };
     const Case cases[] = {
-        {"lifted by the game", [](RigidBody& b) { b.GetTransform().Translate({0, 1, 0}); }},
-        {"given a velocity", [](RigidBody& b) { b.SetVelocity({0, 3, 0}); }},
-        {"pushed", [](RigidBody& b) { b.AddForce({0, 3, 0}, ForceMode::Impulse); }},
+        {"lifted by the game",
+         [](RigidBody& b) {
+             b.GetTransform().Translate({0, 1, 0});
+         }},
+        {"given a velocity",
+         [](RigidBody& b) {
+             b.SetVelocity({0, 3, 0});
+         }},
+        {"pushed",
+         [](RigidBody& b) {
+             b.AddForce({0, 3, 0}, ForceMode::Impulse);
+         }},
         {"ground lowered", [](RigidBody& b) { b.GetWorld().Physics().SetGroundHeight(-1); }},
     };
     for (const Case& c : cases) {
@@ -225,7 +270,8 @@ struct MapFields : FieldReader {
     void Read(std::string_view, std::vector<float>&) override {}
     void Read(std::string_view, std::vector<std::string>&) override {}
     void ReadRecord(std::string_view, const std::function<void(FieldReader&)>&) override {}
-    void ReadArray(std::string_view, const std::function<void(FieldReader&, std::size_t)>&) override {}
+    void ReadArray(std::string_view,
+                   const std::function<void(FieldReader&, std::size_t)>&) override {}
     void ReportError(std::string_view name, std::string_view problem) override {
         Errors.push_back(std::string(name) + ": " + std::string(problem));
     }
@@ -261,9 +307,9 @@ TEST(RigidBody, BadValuesAreRefusedWithAnErrorThatNamesThem) {
     EXPECT_EQ(box.Size(), Vec3(1)) << "the bad field leaves the value as it was";
     EXPECT_EQ(box.Center(), Vec3(0, 0.1f, 0)) << "the good one is taken";
     EXPECT_EQ(body.Mass(), 1.0f);
-    EXPECT_EQ(fields.Errors, (std::vector<std::string>{
-                                 "Size: size (0.5, -0.22, 0.85) has a negative component",
-                                 "Mass: mass -3 is not a positive number"}));
+    EXPECT_EQ(fields.Errors,
+              (std::vector<std::string>{"Size: size (0.5, -0.22, 0.85) has a negative component",
+                                        "Mass: mass -3 is not a positive number"}));
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ bool ContentLibrary::IsValidName(std::string_view name, std::string& problem) {
     }
     if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos ||
         name.find("..") != std::string_view::npos || name.find('\0') != std::string_view::npos) {
-        problem = "'" + std::string(name) +
-                  "' is not a content name (it may not hold '/', '\\' or '..')";
+        problem =
+            "'" + std::string(name) + "' is not a content name (it may not hold '/', '\\' or '..')";
         return false;
     }
     return true;
@@ -73,8 +73,8 @@ void ContentLibrary::SetRoot(fs::path root) {
 }
 
 std::string ContentLibrary::DisplayPath(std::string_view folder, std::string_view name) const {
-    const fs::path root_name = root_.filename().empty() ? root_.parent_path().filename()
-                                                        : root_.filename();
+    const fs::path root_name =
+        root_.filename().empty() ? root_.parent_path().filename() : root_.filename();
     return (root_name / folder / (std::string(name) + ".json")).generic_string();
 }
 

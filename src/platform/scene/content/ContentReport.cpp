@@ -31,7 +31,13 @@ void ContentReport::Error(const JsonLocation& where, std::string_view problem) {
     Error(where.Describe() + ": " + std::string(problem));
 }
 
+std::string ContentReport::WithContext(std::string text) const {
+    for (auto it = contexts_.rbegin(); it != contexts_.rend(); ++it) text += " (" + *it + ")";
+    return text;
+}
+
 void ContentReport::Error(std::string text) {
+    text = WithContext(std::move(text));
     Log::Error(text);
     errors_.push_back(std::move(text));
 }
@@ -41,6 +47,7 @@ void ContentReport::Warning(const JsonLocation& where, std::string_view problem)
 }
 
 void ContentReport::Warning(std::string text) {
+    text = WithContext(std::move(text));
     Log::Warning(text);
     warnings_.push_back(std::move(text));
 }

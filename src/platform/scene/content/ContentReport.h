@@ -27,11 +27,20 @@ public:
     void Warning(const JsonLocation& where, std::string_view problem);
     void Warning(std::string text);
 
+    // While a template is built, its problems also say where it was used.
+    void PushContext(std::string context) { contexts_.push_back(std::move(context)); }
+    void PopContext() { contexts_.pop_back(); }
+    // The template note an error would get now; references keep it for when they resolve.
+    std::string ContextSuffix() const { return WithContext({}); }
+
     bool HasErrors() const { return !errors_.empty(); }
     const std::vector<std::string>& Errors() const { return errors_; }
     const std::vector<std::string>& Warnings() const { return warnings_; }
 
 private:
+    std::string WithContext(std::string text) const;
+
+    std::vector<std::string> contexts_;
     std::vector<std::string> errors_;
     std::vector<std::string> warnings_;
 };

@@ -1,16 +1,45 @@
 #include "platform/scene/content/EngineComponents.h"
 
+#include "platform/anim/Animation.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/camera/AimComposer.h"
 #include "platform/camera/Camera.h"
+#include "platform/camera/CameraBrain.h"
+#include "platform/camera/ClearShotCamera.h"
+#include "platform/camera/FollowBody.h"
+#include "platform/camera/Noise.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/content/ComponentRegistry.h"
 
 namespace platform {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
+    // Physics
     registry.Register<BoxCollider>("BoxCollider");
     registry.Register<RigidBody>("RigidBody");
+    // Camera and the virtual-camera rig
     registry.Register<Camera>("Camera");
+    registry.Register<CameraBrain>("CameraBrain");
+    registry.Register<ClearShotCamera>("ClearShotCamera");
+    registry.Register<VirtualCamera>("VirtualCamera");
+    registry.Register<FollowBody>("FollowBody");
+    registry.Register<AimComposer>("AimComposer");
+    registry.Register<Noise>("Noise");
+    // Animation
+    registry.Register<Animator>("Animator");
+    registry.Register<Animation>("Animation");
+    // Rendering
+    registry.Register<MeshRenderer>("MeshRenderer");
+    registry.Register<ParticleSystem>("ParticleSystem");
+    // Audio
+    registry.Register<AudioSource>("AudioSource");
+    registry.Register<AudioListener>("AudioListener");
 }
 
 }  // namespace platform

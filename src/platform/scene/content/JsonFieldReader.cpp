@@ -14,8 +14,9 @@ std::string DescribeJson(const ContentJson& value) {
     return text;
 }
 
-JsonFieldReader::JsonFieldReader(const ContentJson& fields, JsonLocation where, ContentReport& report,
-                                 ReferenceQueue* references, FieldOwner owner)
+JsonFieldReader::JsonFieldReader(const ContentJson& fields, JsonLocation where,
+                                 ContentReport& report, ReferenceQueue* references,
+                                 FieldOwner owner)
     : fields_(fields),
       where_(std::move(where)),
       report_(report),
@@ -43,7 +44,8 @@ void JsonFieldReader::ReportError(std::string_view name, std::string_view proble
     report_.Error(where_.Key(name), problem);
 }
 
-void JsonFieldReader::Mismatch(std::string_view name, std::string_view expected, const ContentJson& got) {
+void JsonFieldReader::Mismatch(std::string_view name, std::string_view expected,
+                               const ContentJson& got) {
     ReportError(name, "expected " + std::string(expected) + ", got " + DescribeJson(got));
 }
 
@@ -155,8 +157,8 @@ void JsonFieldReader::ReadArray(std::string_view name,
     }
 }
 
-bool JsonFieldReader::QueueReference(std::string_view name, const ContentJson& path, JsonLocation where,
-                                     ReferenceSetter assign) {
+bool JsonFieldReader::QueueReference(std::string_view name, const ContentJson& path,
+                                     JsonLocation where, ReferenceSetter assign) {
     if (!path.is_string()) {
         report_.Error(where, "expected a path string, got " + DescribeJson(path));
         return false;
@@ -169,7 +171,7 @@ bool JsonFieldReader::QueueReference(std::string_view name, const ContentJson& p
         return false;
     }
     references_->Add({std::move(assign), text, Ref<SceneObject>(owner_.Holder), where.Describe(),
-                      owner_.Key, owner_.FieldPrefix + std::string(name)});
+                      report_.ContextSuffix(), owner_.Key, owner_.FieldPrefix + std::string(name)});
     return true;
 }
 

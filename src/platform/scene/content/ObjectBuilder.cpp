@@ -53,8 +53,10 @@ SceneObject* ObjectBuilder::BuildTemplate(const ContentJson& name, const JsonLoc
         return nullptr;
     }
     template_chain_.push_back(text);
+    report_.PushContext("template used at " + where.Describe());
     SceneObject* object =
         Build(document, document->Root, {document->DisplayPath, ""}, parent, document->Name);
+    report_.PopContext();
     template_chain_.pop_back();
     return object;
 }
@@ -140,8 +142,10 @@ void ObjectBuilder::AddComponents(SceneObject& object, const ContentJson& compon
             one(type->get<std::string>(), element, where.Index(i), true);
         }
     } else if (!components.is_null()) {
-        report_.Error(where, "expected an object of components by type name, or an array of "
-                             "{\"type\": ...} objects, got " + DescribeJson(components));
+        report_.Error(where,
+                      "expected an object of components by type name, or an array of "
+                      "{\"type\": ...} objects, got " +
+                          DescribeJson(components));
     }
 }
 

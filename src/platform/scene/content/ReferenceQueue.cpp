@@ -15,7 +15,8 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
     std::size_t start = 0;
     while (true) {
         const std::size_t slash = path.find('/', start);
-        parts.push_back(path.substr(start, slash == std::string_view::npos ? slash : slash - start));
+        parts.push_back(
+            path.substr(start, slash == std::string_view::npos ? slash : slash - start));
         if (slash == std::string_view::npos) break;
         start = slash + 1;
     }
@@ -61,8 +62,8 @@ std::string ComponentsOf(const SceneObject& object, const ComponentRegistry& reg
 
 bool IsReferencePath(std::string_view path, std::string& problem) {
     const bool absolute = path.starts_with('/');
-    const bool relative = path == "." || path == ".." || path.starts_with("./") ||
-                          path.starts_with("../");
+    const bool relative =
+        path == "." || path == ".." || path.starts_with("./") || path.starts_with("../");
     if (!absolute && !relative) {
         problem = "a reference is a path that starts with '/', './' or '../'";
         return false;
@@ -133,11 +134,11 @@ void ReferenceQueue::ResolveAll(World& world, const std::vector<SceneObject*>& p
         SceneObject* target =
             ResolveReferencePath(world, *holder, r.PathText, preferred_roots, problem);
         if (!target) {
-            report.Error(r.Where + ": reference \"" + r.PathText + "\": " + problem);
+            report.Error(r.Where + ": reference \"" + r.PathText + "\": " + problem + r.Context);
         } else if (!r.Assign(*target)) {
             report.Error(r.Where + ": reference \"" + r.PathText +
                          "\": the object there has no component of the wanted type (it has " +
-                         ComponentsOf(*target, registry) + ")");
+                         ComponentsOf(*target, registry) + ")" + r.Context);
         }
     }
 }

@@ -22,7 +22,8 @@ struct PendingReference {
     FieldReader::ReferenceSetter Assign;
     std::string PathText;
     Ref<SceneObject> Holder;
-    std::string Where;  // "file: /json/path" of the field
+    std::string Where;    // "file: /json/path" of the field
+    std::string Context;  // where its template was used, if it came from one
     // Reading the same field of the same component again (a template override) replaces it.
     const void* Owner = nullptr;
     std::string FieldKey;

@@ -21,9 +21,8 @@ const ContentJson* ReadSceneHeader(const ContentDocument& document, ContentRepor
     std::string name = document.Name;
     header.Read("name", name);
     if (name != document.Name) {
-        report.Warning(top.Key("name"),
-                       "the scene calls itself '" + name + "' but its file is '" + document.Name +
-                           "'");
+        report.Warning(top.Key("name"), "the scene calls itself '" + name + "' but its file is '" +
+                                            document.Name + "'");
     }
     header.MarkRead("objects");
     header.WarnUnread();

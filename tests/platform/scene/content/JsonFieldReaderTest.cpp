@@ -14,7 +14,9 @@ enum class Side { Left, Right };
 
 class JsonFieldReaderTest : public ::testing::Test {
 protected:
-    void SetUp() override { Log::SetSink([](LogLevel, std::string_view) {}); }
+    void SetUp() override {
+        Log::SetSink([](LogLevel, std::string_view) {});
+    }
     void TearDown() override { Log::SetSink({}); }
     ContentReport report;
     ReferenceQueue references;

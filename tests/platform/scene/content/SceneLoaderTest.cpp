@@ -52,6 +52,7 @@ TEST_F(SceneLoaderTest, BuildsNestedObjectsTemplatesAndReferences) {
     EXPECT_EQ(b.FindChild("Body/Lid")->GetComponent<Probe>()->Target.Get(),
               b.FindChild("Body/Handle"));
     EXPECT_EQ(probe_b.Target.Get(), level.FindChild("Track"));
+    EXPECT_FALSE(probe_b.Peer);           // an empty path overrides the template's reference
     ASSERT_EQ(probe_a.Items.size(), 1u);  // the override's shorter list replaces the template's
     EXPECT_EQ(probe_a.Items[0].Get(), &lid_a);
     ASSERT_EQ(probe_b.Items.size(), 3u);
@@ -103,7 +104,8 @@ TEST_F(SceneLoaderTest, BadFileNamesFileJsonPathAndProblemAndLeavesNothingBuilt)
           "template '../scenes/Level1': '../scenes/Level1' is not a content name"}},
         {"BrokenTemplateUse",
          {"content/templates/BrokenCase.json: /components/Probe/Speed: "
-          "expected a number, got [1,2]"}},
+          "expected a number, got [1,2] (template used at "
+          "content/scenes/BrokenTemplateUse.json: /objects/0/template)"}},
         {"TemplateLoop",
          {"content/templates/Loop.json: /children/0/template: template 'Loop' contains itself"}},
         {"../templates/Suitcase", {"scene '../templates/Suitcase': ", "is not a content name"}},
@@ -137,9 +139,9 @@ TEST_F(SceneLoaderTest, UnknownKeysAreWarningsWithTheirPath) {
     for (const char* path : {"/objects/0/postion", "/objects/0/components/Probe/Cuont",
                              "/objects/0/components/Probe/Limits/Mx"}) {
         SCOPED_TRACE(path);
-        EXPECT_NE(warnings.find(std::string("content/scenes/Typos.json: ") + path +
-                                ": unknown field"),
-                  std::string::npos)
+        EXPECT_NE(
+            warnings.find(std::string("content/scenes/Typos.json: ") + path + ": unknown field"),
+            std::string::npos)
             << warnings;
     }
     EXPECT_EQ(result.Warnings.size(), 3u) << warnings;

@@ -1,0 +1,107 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/World.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+
+namespace {
+std::vector<Canvas*>& EnabledCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+}  // namespace
+
+Vec2 Canvas::ScreenPixels() const {
+    const Screen& screen = GetWorld().GetScreen();
+    return {static_cast<float>(screen.Width), static_cast<float>(screen.Height)};
+}
+
+float Canvas::ScaleFactor() const {
+    const Vec2 screen = ScreenPixels();
+    const Vec2 reference = reference_resolution_;
+    if (screen.x <= 0.0f || screen.y <= 0.0f || reference.x <= 0.0f || reference.y <= 0.0f) {
+        return 1.0f;
+    }
+    const float log_width = std::log2(screen.x / reference.x);
+    const float log_height = std::log2(screen.y / reference.y);
+    return std::exp2(Lerp(log_width, log_height, match_width_or_height_));
+}
+
+Vec2 Canvas::Size() const { return ScreenPixels() / ScaleFactor(); }
+
+bool Canvas::IsRootCanvas() const {
+    for (const SceneObject* o = GetSceneObject().Parent(); o; o = o->Parent()) {
+        if (o->GetComponent<Canvas>()) return false;
+    }
+    return true;
+}
+
+void Canvas::PlaceOnScreen() {
+    Transform& t = GetTransform();
+    const float scale = ScaleFactor();
+    t.SetPositionAndRotation(Vec3(ScreenPixels() * 0.5f, 0.0f), IdentityQuat());
+    t.SetLocalScale(Vec3(scale));
+}
+
+void Canvas::RootCanvasesFrontToBack(const World& world, std::vector<Canvas*>& out) {
+    out.clear();
+    for (Canvas* c : EnabledCanvases()) {
+        if (&c->GetWorld() == &world && c->IsActiveAndEnabled() && c->IsRootCanvas()) {
+            out.push_back(c);
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sorting_order_ != b->sorting_order_) return a->sorting_order_ > b->sorting_order_;
+        return a->GetInstanceId() > b->GetInstanceId();
+    });
+}
+
+void Canvas::Awake() {
+    // Every UI tree needs a rectangle at its root for its children's anchors.
+    if (!GetComponent<RectTransform>()) GetSceneObject().AddComponent<RectTransform>();
+    if (IsRootCanvas()) PlaceOnScreen();
+}
+
+namespace {
+void SyncBelow(const SceneObject& object) {
+    for (Transform* child : object.GetTransform().Children()) {
+        const SceneObject& o = child->GetSceneObject();
+        if (RectTransform* rect = o.GetComponent<RectTransform>()) rect->SyncSelf();
+        SyncBelow(o);
+    }
+}
+}  // namespace
+
+void Canvas::SyncTree() {
+    if (IsRootCanvas()) PlaceOnScreen();
+    SyncBelow(GetSceneObject());
+}
+
+void Canvas::Update() {
+    if (IsRootCanvas()) SyncTree();
+}
+
+void Canvas::OnEnable() { EnabledCanvases().push_back(this); }
+
+void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+
+void Canvas::ReadFields(FieldReader& f) {
+    f.Read("ReferenceResolution", reference_resolution_);
+    if (!(reference_resolution_.x > 0.0f && reference_resolution_.y > 0.0f)) {
+        f.ReportError("ReferenceResolution", "needs a width and height above 0; using 1080 x 1920");
+        reference_resolution_ = {1080.0f, 1920.0f};
+    }
+    f.Read("MatchWidthOrHeight", match_width_or_height_);
+    if (!(match_width_or_height_ >= 0.0f && match_width_or_height_ <= 1.0f)) {
+        f.ReportError("MatchWidthOrHeight", "must lie in [0, 1]; using 0.5");
+        match_width_or_height_ = 0.5f;
+    }
+    f.Read("SortingOrder", sorting_order_);
+}
+
+}  // namespace platform

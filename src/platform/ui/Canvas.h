@@ -1,0 +1,55 @@
+#pragma once
+// An overlay canvas: the root of a UI tree drawn over the 3D view. It lays its tree out in
+// reference-resolution units (1080 x 1920, portrait) scaled to the real screen. The scale factor
+// blends the width ratio and the height ratio geometrically: MatchWidthOrHeight 0 follows the
+// width, 1 the height, and the default 0.5 sits between, so a taller or wider phone neither
+// crops nor shrinks the layout much. The canvas object stands at the screen centre with that
+// scale, so the world position of every UI element is its position in screen pixels.
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+class Canvas : public Component {
+public:
+    Vec2 ReferenceResolution() const { return reference_resolution_; }
+    void SetReferenceResolution(const Vec2& size) { reference_resolution_ = size; }
+    float MatchWidthOrHeight() const { return match_width_or_height_; }
+    void SetMatchWidthOrHeight(float match) { match_width_or_height_ = Clamp01(match); }
+    // Canvases with a higher order are in front; on a tie the later-created one is.
+    int SortingOrder() const { return sorting_order_; }
+    void SetSortingOrder(int order) { sorting_order_ = order; }
+
+    // Screen pixels per canvas unit, from the world's screen size.
+    float ScaleFactor() const;
+    // The canvas rectangle in canvas units (the screen size over the scale factor).
+    Vec2 Size() const;
+    // No canvas above this one: it owns its layout.
+    bool IsRootCanvas() const;
+    // Puts a root canvas's object at the screen centre with the scale factor.
+    void PlaceOnScreen();
+    // Brings every rect transform below (active or not) up to date, parents first.
+    void SyncTree();
+
+    // Enabled root canvases of `world`, front first (into `out`, cleared first).
+    static void RootCanvasesFrontToBack(const World& world, std::vector<Canvas*>& out);
+
+    void Awake() override;
+    void OnEnable() override;
+    // Keeps the canvas on the screen and the Transforms of its tree up to date with the layout.
+    void Update() override;
+    void OnDisable() override;
+    // Fields: "ReferenceResolution", "MatchWidthOrHeight", "SortingOrder".
+    void ReadFields(FieldReader& fields) override;
+
+private:
+    Vec2 ScreenPixels() const;
+
+    Vec2 reference_resolution_{1080.0f, 1920.0f};
+    float match_width_or_height_ = 0.5f;
+    int sorting_order_ = 0;
+};
+
+}  // namespace platform

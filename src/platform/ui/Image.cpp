@@ -1,0 +1,32 @@
+#include "platform/ui/Image.h"
+
+#include <cmath>
+
+#include "platform/scene/FieldReader.h"
+
+namespace platform {
+
+void Image::SetFillAmount(float amount) {
+    fill_amount_ = std::isnan(amount) ? 0.0f : Clamp01(amount);
+}
+
+void Image::ReadFields(FieldReader& f) {
+    Graphic::ReadFields(f);
+    f.Read("Sprite", sprite_);
+    f.ReadEnum("ImageType", type_,
+               {{ImageType::Simple, "Simple"}, {ImageType::Sliced, "Sliced"},
+                {ImageType::Filled, "Filled"}});
+    f.Read("FillAmount", fill_amount_);
+    if (!(fill_amount_ >= 0.0f && fill_amount_ <= 1.0f)) {
+        f.ReportError("FillAmount", "must lie in [0, 1]; clamped");
+        SetFillAmount(fill_amount_);
+    }
+    f.ReadEnum("FillMethod", fill_method_,
+               {{FillMethod::Horizontal, "Horizontal"}, {FillMethod::Vertical, "Vertical"},
+                {FillMethod::Radial360, "Radial360"}});
+    f.Read("FillOrigin", fill_origin_);
+    f.Read("FillClockwise", fill_clockwise_);
+    f.Read("PreserveAspect", preserve_aspect_);
+}
+
+}  // namespace platform
