@@ -75,7 +75,7 @@ bool Application::OpenPrefs(platform::World& world, std::string& error) {
     if (!folders_.ResolveData(PrefsFileName, file, error)) return false;
     prefs_ = std::make_unique<PrefStore>(std::make_unique<platform::FilePrefBackend>(file));
     PrefStore::SetCurrent(prefs_.get());
-    prefs_flush_ = std::make_unique<PrefFlushSystem>(*prefs_);
+    prefs_flush_ = std::make_unique<platform::PrefFlushSystem>(*prefs_);
     world.AddSystem(*prefs_flush_);
     return true;
 }

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "main/CommandLine.h"
-#include "main/PrefFlushSystem.h"
+#include "platform/storage/PrefFlushSystem.h"
 #include "platform/host/HostedApp.h"
 #include "platform/storage/DataFolders.h"
 #include "platform/storage/PrefStore.h"
@@ -46,6 +46,6 @@ private:
     CommandLineOptions options_;
     platform::DataFolders folders_;
     std::unique_ptr<platform::PrefStore> prefs_;
-    std::unique_ptr<PrefFlushSystem> prefs_flush_;
+    std::unique_ptr<platform::PrefFlushSystem> prefs_flush_;
     std::unique_ptr<platform::Scenes> scenes_;
 };

@@ -51,7 +51,7 @@ public:
 
     bool Start(World& world, std::string& error) override {
         if (!App.Start(world, error)) return false;
-        StartupFound = world.Find("Startup") != nullptr;
+        StartupFound = world.Find("SubjectCreator") != nullptr;
         world.CreateObject("Writer").AddComponent<FrameWriter>().Frames = WriterFrames;
         return true;
     }

@@ -1,6 +1,6 @@
 #include "platform/anim/Animator.h"
 
-#include "platform/anim/NameHash.h"
+#include "platform/core/NameHash.h"
 #include "platform/core/Log.h"
 #include "platform/scene/FieldReader.h"
 
@@ -68,8 +68,8 @@ const Animator::Parameter* Animator::ForRead(int hash, AnimatorParameterType typ
     const Parameter* p = Find(hash);
     if (!p) return nullptr;
     if (p->Type != type) {
-        Log::Error(Describe(*p) + " is a " + AnimatorParameterTypeName(p->Type) +
-                   ", read as a " + AnimatorParameterTypeName(type));
+        Log::Error(Describe(*p) + " is a " + AnimatorParameterTypeName(p->Type) + ", read as a " +
+                   AnimatorParameterTypeName(type));
         return nullptr;
     }
     return p;

@@ -23,7 +23,8 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
 
-    virtual void StartVoice(VoiceId voice, const AudioClip& clip, const VoiceSettings& settings) = 0;
+    virtual void StartVoice(VoiceId voice, const AudioClip& clip,
+                            const VoiceSettings& settings) = 0;
     virtual void UpdateVoice(VoiceId voice, const VoiceSettings& settings) = 0;
     virtual void PauseVoice(VoiceId voice, bool paused) = 0;
     virtual void StopVoice(VoiceId voice) = 0;

@@ -13,7 +13,9 @@ AudioClip::AudioClip(std::string name, float length_sec) : name_(std::move(name)
 }
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sample_rate, int channels)
-    : name_(std::move(name)), samples_(std::move(samples)), sample_rate_(sample_rate),
+    : name_(std::move(name)),
+      samples_(std::move(samples)),
+      sample_rate_(sample_rate),
       channels_(channels) {
     if (sample_rate_ <= 0 || channels_ <= 0) {
         Log::Error("audio clip '" + name_ + "': needs a sample rate and channel count above 0");

@@ -8,22 +8,22 @@
 namespace platform {
 
 namespace {
-bool g_paused = false;
-float g_volume = 1.0f;
+bool listener_paused = false;
+float listener_volume = 1.0f;
 }  // namespace
 
 void AudioListener::SetPause(bool paused) {
-    g_paused = paused;
+    listener_paused = paused;
     AudioBackend::Installed().SetListenerPaused(paused);
 }
 
-bool AudioListener::IsPaused() { return g_paused; }
+bool AudioListener::IsPaused() { return listener_paused; }
 
 void AudioListener::SetVolume(float volume) {
-    g_volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-    AudioBackend::Installed().SetMasterVolume(g_volume);
+    listener_volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    AudioBackend::Installed().SetMasterVolume(listener_volume);
 }
 
-float AudioListener::Volume() { return g_volume; }
+float AudioListener::Volume() { return listener_volume; }
 
 }  // namespace platform

@@ -70,9 +70,8 @@ float Camera::Aspect() const {
 }
 
 Vec2 Camera::HalfExtentsPerUnitDepth() const {
-    const float half_height = orthographic_
-                                  ? orthographic_size_
-                                  : std::tan(0.5f * field_of_view_deg_ * Deg2Rad);
+    const float half_height =
+        orthographic_ ? orthographic_size_ : std::tan(0.5f * field_of_view_deg_ * Deg2Rad);
     return {half_height * Aspect(), half_height};
 }
 
@@ -128,7 +127,8 @@ Ray Camera::ScreenPointToRay(const Vec2& screen) const {
 
 Mat4 Camera::ViewMatrix() const {
     const Transform& t = GetTransform();
-    const Mat4 camera_to_world = glm::translate(Mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
+    const Mat4 camera_to_world =
+        glm::translate(Mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
     return glm::inverse(camera_to_world);
 }
 

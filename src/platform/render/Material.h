@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/anim/NameHash.h"
+#include "platform/core/NameHash.h"
 #include "platform/core/Math.h"
 
 namespace platform {

@@ -52,8 +52,8 @@ void MaterialLibrary::ReadField(FieldReader& f, std::string_view field,
     for (std::size_t i = 0; i < names.size(); ++i) {
         materials[i] = Find(names[i]);
         if (!materials[i]) {
-            f.ReportError(field, "entry " + std::to_string(i) + ": unknown material '" +
-                                     names[i] + "'");
+            f.ReportError(field,
+                          "entry " + std::to_string(i) + ": unknown material '" + names[i] + "'");
         }
     }
 }

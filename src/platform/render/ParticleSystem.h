@@ -7,8 +7,10 @@
 //
 // IsPlaying() is true from Play() until Stop(), or, when the system does not loop, until its
 // cycle has ended and its last particle has died. Stop() ends emission but lets live particles
-// finish; Clear() removes them. Time is the frame's scaled time. Draws use the system's own
-// generator (seeded once from the world's), so effects do not shift the game's random sequence.
+// finish; Clear() removes them. Time is the frame's scaled time. PlayOnAwake plays whenever the
+// component is enabled, which for a system built in code is AddComponent itself: call Stop() if
+// it should wait. Emission draws from the system's own generator, seeded with one draw from the
+// world's when the system wakes, so a busy effect does not eat into the game's random sequence.
 #include <cstdint>
 #include <optional>
 #include <span>

@@ -1,6 +1,7 @@
 #include "platform/scene/World.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -154,31 +155,33 @@ void World::Destroy(Component& component) {
     has_pending_destroy_ = true;
 }
 
+void World::RetireComponents(const std::vector<Component*>& leaving) {
+    // Every OnDisable before any OnDestroy, as when a whole hierarchy goes at once.
+    for (Component* c : leaving) {
+        routines_.StopAllOwnedBy(c);
+        c->RunDisable();
+    }
+    for (Component* c : leaving) {
+        if (c->awoken_) c->OnDestroy();
+        routines_.StopAllOwnedBy(c);
+        c->destroyed_ = true;
+    }
+    auto destroyed = [](Component* c) { return c->destroyed_; };
+    std::erase_if(components_, destroyed);
+    std::erase_if(pending_start_, destroyed);
+    std::erase_if(awaiting_wake_, destroyed);
+}
+
 void World::DestroyPending() {
     // OnDestroy may destroy more; a few rounds settle it.
     for (int round = 0; has_pending_destroy_ && round < 16; ++round) {
         has_pending_destroy_ = false;
-        // Hooks first, for everything that goes in this round.
         std::vector<Component*> leaving;
         for (Component* c : components_) {
             if (c->destroyed_) continue;
             if (c->destroy_requested_ || c->GetSceneObject().pending_destroy_) leaving.push_back(c);
         }
-        for (Component* c : leaving) {
-            routines_.StopAllOwnedBy(c);
-            c->RunDisable();
-        }
-        for (Component* c : leaving) {
-            if (c->awoken_) c->OnDestroy();
-            routines_.StopAllOwnedBy(c);
-            c->destroyed_ = true;
-        }
-        // Then the memory.
-        components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                         [](Component* c) { return c->destroyed_; }),
-                          components_.end());
-        std::erase_if(pending_start_, [](Component* c) { return c->destroyed_; });
-        std::erase_if(awaiting_wake_, [](Component* c) { return c->destroyed_; });
+        RetireComponents(leaving);
         for (Component* c : leaving) {
             if (!c->GetSceneObject().pending_destroy_) c->GetSceneObject().RemoveComponent(*c);
         }
@@ -187,11 +190,8 @@ void World::DestroyPending() {
                 o->GetTransform().DetachFromParent();
             }
         }
-        objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                      [](const std::unique_ptr<SceneObject>& o) {
-                                          return o->pending_destroy_;
-                                      }),
-                       objects_.end());
+        std::erase_if(objects_,
+                      [](const std::unique_ptr<SceneObject>& o) { return o->pending_destroy_; });
     }
 }
 
@@ -210,22 +210,11 @@ void World::DestroyObjectNow(SceneObject& object) {
             if (!c->destroyed_) leaving.push_back(c.get());
         }
     }
-    for (Component* c : leaving) {
-        routines_.StopAllOwnedBy(c);
-        c->RunDisable();
-    }
-    for (Component* c : leaving) {
-        if (c->awoken_) c->OnDestroy();
-        routines_.StopAllOwnedBy(c);
-        c->destroyed_ = true;
-    }
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(pending_start_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(awaiting_wake_, [](Component* c) { return c->destroyed_; });
+    RetireComponents(leaving);
     object.GetTransform().DetachFromParent();
-    std::erase_if(objects_, [&](const std::unique_ptr<SceneObject>& o) {
-        return std::find(subtree.begin(), subtree.end(), o.get()) != subtree.end();
-    });
+    const std::unordered_set<const SceneObject*> going(subtree.begin(), subtree.end());
+    std::erase_if(objects_,
+                  [&](const std::unique_ptr<SceneObject>& o) { return going.count(o.get()) != 0; });
 }
 
 void World::DestroyAllNow() {
@@ -268,7 +257,8 @@ SceneObject* World::FindWithTag(const std::string& tag) const {
 std::vector<SceneObject*> World::FindAllWithTag(const std::string& tag) const {
     std::vector<SceneObject*> out;
     for (const auto& o : objects_) {
-        if (o->tag_ == tag && !o->pending_destroy_ && o->ActiveInHierarchy()) out.push_back(o.get());
+        if (o->tag_ == tag && !o->pending_destroy_ && o->ActiveInHierarchy())
+            out.push_back(o.get());
     }
     return out;
 }
@@ -302,7 +292,9 @@ std::vector<SceneObject*> World::RootObjects() const {
 // Scenes and systems
 // ---------------------------------------------------------------------------------------------
 
-void World::RequestSceneLoad(std::function<void(World&)> build) { pending_load_ = std::move(build); }
+void World::RequestSceneLoad(std::function<void(World&)> build) {
+    pending_load_ = std::move(build);
+}
 
 void World::LoadPendingScene() {
     if (!pending_load_) return;

@@ -113,6 +113,7 @@ private:
     template <class Hook> void ForEachRunning(Hook&& hook);
     void RunPhysicsStep();
     void DestroyPending();
+    void RetireComponents(const std::vector<Component*>& leaving);
     void DestroyObjectNow(SceneObject& object);
     void LoadPendingScene();
     void MarkPendingDestroy(SceneObject& object);

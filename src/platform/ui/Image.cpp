@@ -14,7 +14,8 @@ void Image::ReadFields(FieldReader& f) {
     Graphic::ReadFields(f);
     f.Read("Sprite", sprite_);
     f.ReadEnum("ImageType", type_,
-               {{ImageType::Simple, "Simple"}, {ImageType::Sliced, "Sliced"},
+               {{ImageType::Simple, "Simple"},
+                {ImageType::Sliced, "Sliced"},
                 {ImageType::Filled, "Filled"}});
     f.Read("FillAmount", fill_amount_);
     if (!(fill_amount_ >= 0.0f && fill_amount_ <= 1.0f)) {
@@ -22,7 +23,8 @@ void Image::ReadFields(FieldReader& f) {
         SetFillAmount(fill_amount_);
     }
     f.ReadEnum("FillMethod", fill_method_,
-               {{FillMethod::Horizontal, "Horizontal"}, {FillMethod::Vertical, "Vertical"},
+               {{FillMethod::Horizontal, "Horizontal"},
+                {FillMethod::Vertical, "Vertical"},
                 {FillMethod::Radial360, "Radial360"}});
     f.Read("FillOrigin", fill_origin_);
     f.Read("FillClockwise", fill_clockwise_);

@@ -35,7 +35,8 @@ float Text::PreferredWidth() const {
     while (true) {
         const std::size_t end = rest.find('\n');
         const std::string_view line = rest.substr(0, end);
-        widest = std::max(widest, measure ? measure(line, font_size_) : EstimateWidth(line, font_size_));
+        widest =
+            std::max(widest, measure ? measure(line, font_size_) : EstimateWidth(line, font_size_));
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 1);
     }

@@ -35,8 +35,8 @@ void UiActions::ReadBinding(
     entry.Read("Action", name);
     std::shared_ptr<const Action> action = Find(name);
     if (!action) {
-        entry.ReportError("Action", name.empty() ? "a binding needs an action"
-                                                 : "unknown action '" + name + "'");
+        entry.ReportError(
+            "Action", name.empty() ? "a binding needs an action" : "unknown action '" + name + "'");
         return;
     }
     if (!entry.Has("Target")) {

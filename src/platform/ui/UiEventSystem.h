@@ -21,8 +21,8 @@ class Selectable;
 class SceneObject;
 
 struct UiHit {
-    Graphic* Target = nullptr;      // the topmost graphic under the point
-    Selectable* Widget = nullptr;   // the widget it belongs to, if any
+    Graphic* Target = nullptr;     // the topmost graphic under the point
+    Selectable* Widget = nullptr;  // the widget it belongs to, if any
 };
 
 class UiEventSystem : public Component {

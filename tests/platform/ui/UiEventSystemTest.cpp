@@ -164,7 +164,8 @@ TEST(UiEventSystem, ReportsWhetherThePointerIsOverUi) {
     ui.Release(Outside);
     ui.Press(Centre);
     EXPECT_TRUE(ui.Events().PressStartedOverUi());
-    EXPECT_EQ(ui.Events().PressedWidget().Get(), ui.canvas->FindChild("button")->GetComponent<Button>());
+    EXPECT_EQ(ui.Events().PressedWidget().Get(),
+              ui.canvas->FindChild("button")->GetComponent<Button>());
     const UiHit hit = ui.Events().Raycast(Centre + Vec2(99, 49));
     EXPECT_NE(hit.Target, nullptr);
     EXPECT_EQ(ui.Events().Raycast(Centre + Vec2(101, 0)).Target, nullptr);

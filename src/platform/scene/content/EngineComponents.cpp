@@ -16,6 +16,16 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/content/ComponentRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiEventSystem.h"
 
 namespace platform {
 
@@ -40,6 +50,17 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     // Audio
     registry.Register<AudioSource>("AudioSource");
     registry.Register<AudioListener>("AudioListener");
+    // UI
+    registry.Register<Canvas>("Canvas");
+    registry.Register<RectTransform>("RectTransform");
+    registry.Register<CanvasGroup>("CanvasGroup");
+    registry.Register<Text>("Text");
+    registry.Register<Image>("Image");
+    registry.Register<Outline>("Outline");
+    registry.Register<Button>("Button");
+    registry.Register<Toggle>("Toggle");
+    registry.Register<Slider>("Slider");
+    registry.Register<UiEventSystem>("UiEventSystem");
 }
 
 }  // namespace platform
