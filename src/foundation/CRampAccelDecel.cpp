@@ -1,6 +1,6 @@
 #include "foundation/CRampAccelDecel.h"
 
-#include "foundation/CMath.h"
+#include "foundation/RampStep.h"
 
 void CRampAccelDecel::SetTargetVal(float val) {
     TargetVal = val;
@@ -15,15 +15,7 @@ void CRampAccelDecel::Start(float current_val) {
 float CRampAccelDecel::Update() {
     RampRate = CurrentVal < TargetVal ? RampRateAccel : RampRateDecel;
     const float elapsed = Timer.Tock();
-    if (!CMath::IsZero(CurrentVal - TargetVal)) {
-        const float old_val = CurrentVal;
-        const float dir = CurrentVal < TargetVal ? 1.0f : -1.0f;
-        float new_val = CurrentVal + elapsed * RampRate * dir;
-        if ((new_val > TargetVal && old_val < TargetVal) || (new_val < TargetVal && dir < 0.0f)) {
-            new_val = TargetVal;
-        }
-        CurrentVal = new_val;
-    }
+    CurrentVal = RampStep(CurrentVal, TargetVal, RampRate, elapsed);
     Timer.Tick();
     return CurrentVal;
 }
