@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared setup for the scripts in tools/: the repo root, build parallelism and the environment
 # every build wants. Sourced, never run.
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Installs the Debian packages a tool needs, only those that are missing.
 # Sourced by tools/play, tools/test and tools/bench:  carryon_install_deps native|all
 # (native: build and run the game; all: also the web build and the test extras).
