@@ -11,10 +11,21 @@ using platform::SceneObject;
 
 namespace {
 // Copies destroyed behind the pool's back (a scene unload, an outright destroy) leave empty
-// handles; they are dropped so that nobody is handed a dead object.
+// handles; they are dropped so that nobody is handed a dead object. So are copies whose
+// destruction is pending: they would vanish at the end of the frame in the taker's hands.
 void DropDeadEntries(std::vector<platform::Ref<SceneObject>>& list) {
-    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& ref) { return !ref; }),
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const auto& ref) {
+                                  const SceneObject* object = ref.Get();
+                                  return !object || object->IsPendingDestroy();
+                              }),
                list.end());
+}
+
+// A template that holds an object pool (this one or another) would copy the pool along with
+// it, and each copy's set-up would copy the template again, without end.
+bool HoldsPool(const SceneObject& source) {
+    return source.GetComponentInChildren<CObjectPoolingSystem>(true) != nullptr;
 }
 }  // namespace
 
@@ -53,6 +64,11 @@ void CObjectPoolingSystem::Init() {
             Log::Error("Multiple Object Pool Entry, Only one entry is enough " + source->Name());
             continue;
         }
+        if (HoldsPool(*source)) {
+            Log::Error("Object pool on '" + GetSceneObject().Name() + "': template '" +
+                       source->Name() + "' holds an object pool; entry skipped");
+            continue;
+        }
         ObjectSource[id] =
             SPoolInfo{info.SourceObject, info.PoolCount, info.Repool, info.RepoolCount};
         CreatePool(info.SourceObject, info.PoolCount, info.Repool, info.RepoolCount);
@@ -73,10 +89,16 @@ bool CObjectPoolingSystem::CreatePool(SceneObjectRef source_object, int count,
 }
 
 void CObjectPoolingSystem::RefillPool() {
+    // As at set-up, the first entry of a template wins: a later duplicate must not raise the
+    // level the list is kept at.
+    std::vector<int> seen;
     for (const CSourceObjectInfo& info : SourceObjectInfo) {
         SceneObject* source = info.SourceObject.Get();
         if (!source) continue;
-        auto it = ObjectsPool.find(source->GetInstanceId());
+        const int id = source->GetInstanceId();
+        if (std::find(seen.begin(), seen.end(), id) != seen.end()) continue;
+        seen.push_back(id);
+        auto it = ObjectsPool.find(id);
         if (it == ObjectsPool.end()) continue;
         DropDeadEntries(it->second);
         const int missing = info.PoolCount - static_cast<int>(it->second.size());
@@ -137,7 +159,13 @@ void CObjectPoolingSystem::ReturnObject(SceneObjectRef obj, bool return_object_t
     const SceneObject* source = tag->SourceObject.Get();
     if (!source) return;
     auto it = ObjectsPool.find(source->GetInstanceId());
-    if (it != ObjectsPool.end()) it->second.push_back(obj);
+    if (it == ObjectsPool.end()) return;
+    // Listed twice, one copy would be handed to two takers.
+    if (std::find(it->second.begin(), it->second.end(), obj) != it->second.end()) {
+        Log::Error("ReturnObject: '" + object->Name() + "' is already back in the pool");
+        return;
+    }
+    it->second.push_back(obj);
 }
 
 void CObjectPoolingSystem::DestroyAllReturnedObjects() {

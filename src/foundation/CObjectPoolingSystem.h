@@ -56,7 +56,7 @@ public:
     // A list of `count` copies for a template that has none; the template is not registered,
     // so the list is never refilled on its own (the last two arguments are not used).
     bool CreatePool(SceneObjectRef source_object, int count, bool should_repool, int repool_count);
-    // Tops every listed template's list up to its PoolCount.
+    // Tops every listed template's list up to its PoolCount (the first entry's, as at set-up).
     void RefillPool();
     // A copy of the template, inactive when it comes from a list; a fresh clone when there is
     // none to take.
@@ -64,7 +64,8 @@ public:
     platform::SceneObject* GetSceneNodeFromPool(SceneObjectRef src_object,
                                                 const platform::Vec3& pos,
                                                 const platform::Quat& rotation);
-    // Deactivates `obj`, then puts it back on its template's list or on DestroyedObjects.
+    // Deactivates `obj`, then puts it back on its template's list (once: a copy already there
+    // is not listed again) or on DestroyedObjects.
     void ReturnObject(SceneObjectRef obj, bool return_object_to_pool);
     void DestroyAllReturnedObjects();
     // `count` more copies of a registered template.

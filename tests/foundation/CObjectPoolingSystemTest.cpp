@@ -111,6 +111,11 @@ TEST_F(ObjectPool, DuplicateEntryKeepsTheFirstCountAndIsReportedOnce) {
     EXPECT_FALSE(pool.ObjectSource[coin.GetInstanceId()].IsRepool);
     EXPECT_EQ(log.Count("Multiple Object Pool Entry, Only one entry is enough Coin"), 1);
     EXPECT_EQ(log.lines.size(), 1u);
+    // A refill keeps to the first entry's count too, not the duplicate's.
+    pool.GetSceneNodeFromPool(&coin);
+    pool.GetSceneNodeFromPool(&coin);
+    pool.RefillPool();
+    EXPECT_EQ(Ready(pool, coin), 2u);
 }
 
 TEST_F(ObjectPool, EmptyListWithRepoolMakesMoreCopiesFirst) {
@@ -195,6 +200,24 @@ TEST_F(ObjectPool, ReturnedCopyQueuesBehindTheOlderOnes) {
     EXPECT_NE(b, a);
     EXPECT_NE(c, a);
     EXPECT_EQ(pool.GetSceneNodeFromPool(&coin), a);
+}
+
+TEST_F(ObjectPool, CopyReturnedTwiceIsListedOnce) {
+    SceneObject& coin = Template("Coin");
+    CObjectPoolingSystem& pool = Pool({{&coin, 2, false, 1}});
+    SceneObject* a = pool.GetSceneNodeFromPool(&coin);
+    LogCapture log;
+    Log::SetEnabled(true);
+    pool.ReturnObject(a, true);
+    pool.ReturnObject(a, true);
+    EXPECT_EQ(log.Count("'cloned Coin' is already back in the pool"), 1);
+    ASSERT_EQ(Ready(pool, coin), 2u);
+    // Two takes give two different objects, and then the list is empty.
+    SceneObject* first = pool.GetSceneNodeFromPool(&coin);
+    SceneObject* second = pool.GetSceneNodeFromPool(&coin);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(second, a);
+    EXPECT_EQ(Ready(pool, coin), 0u);
 }
 
 TEST_F(ObjectPool, HandedBackWithoutReturnWaitsForDestruction) {
@@ -294,15 +317,26 @@ TEST_F(ObjectPool, OnlyRegisteredTemplatesAreRefilled) {
 }
 
 TEST_F(ObjectPool, CopiesDestroyedBehindThePoolsBackAreNotHandedOut) {
-    SceneObject& coin = Template("Coin");
-    CObjectPoolingSystem& pool = Pool({{&coin, 2, false, 1}});
-    Ref<SceneObject> doomed = pool.ObjectsPool[coin.GetInstanceId()].front();
-    world.Destroy(*doomed);
-    world.Frame();
-    SceneObject* taken = pool.GetSceneNodeFromPool(&coin);
-    ASSERT_NE(taken, nullptr);
-    EXPECT_NE(taken->GetComponent<Tag>(), nullptr);
-    EXPECT_EQ(Ready(pool, coin), 0u);
+    struct Case {
+        const char* name;
+        bool frame_passes;  // false: the destruction is still pending when the copy is taken
+    };
+    const Case cases[] = {{"destroyed", true}, {"destruction pending", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& coin = Template("Coin");
+        CObjectPoolingSystem& pool = Pool({{&coin, 2, false, 1}});
+        Ref<SceneObject> doomed = pool.ObjectsPool[coin.GetInstanceId()].front();
+        world.Destroy(*doomed);
+        if (c.frame_passes) world.Frame();
+        SceneObject* taken = pool.GetSceneNodeFromPool(&coin);
+        ASSERT_NE(taken, nullptr);
+        EXPECT_NE(taken, doomed.Get());
+        EXPECT_FALSE(taken->IsPendingDestroy());
+        EXPECT_NE(taken->GetComponent<Tag>(), nullptr);
+        EXPECT_EQ(Ready(pool, coin), 0u);
+        world.Frame();
+    }
 }
 
 TEST_F(ObjectPool, UtilitySetsTheActiveStateTheCallerAsks) {
@@ -355,6 +389,20 @@ protected:
           { "SourceObject": "/Burst", "PoolCount": 2, "RepoolCount": 4 },
           { "SourceObject": "/Coin", "PoolCount": 5 },
           { "PoolCount": 7 } ] } } } ] })";
+        // A pool listing what holds it (its own object, the object above it) and an object
+        // that holds another pool.
+        std::ofstream(root / "scenes" / "SelfPoolScene.json") << R"({ "name": "SelfPoolScene",
+  "objects": [
+    { "name": "Coin", "active": false },
+    { "name": "Nest", "active": false, "children": [
+      { "name": "Inner", "components": { "CObjectPoolingSystem": { "InitOnAwake": false } } } ] },
+    { "name": "Holder", "children": [
+      { "name": "Pool", "components": { "CObjectPoolingSystem": {
+          "SourceObjectInfo": [
+            { "SourceObject": ".", "PoolCount": 1 },
+            { "SourceObject": "/Holder", "PoolCount": 1 },
+            { "SourceObject": "/Nest", "PoolCount": 1 },
+            { "SourceObject": "/Coin", "PoolCount": 2 } ] } } } ] } ] })";
         content.SetRoot(root);
         registry.Register<CObjectPoolingSystem>("CObjectPoolingSystem");
     }
@@ -392,6 +440,28 @@ TEST_F(PoolScene, SetsUpFromTheScenesEntries) {
     EXPECT_EQ(pool->ObjectsPool[burst.GetInstanceId()].size(), 2u);
     EXPECT_FALSE(pool->ObjectSource[coin.GetInstanceId()].IsRepool);
     EXPECT_FALSE(Log::IsEnabled());
+}
+
+TEST_F(PoolScene, TemplateHoldingAPoolIsSkipped) {
+    // Copying such a template would copy the pool, whose set-up would copy it again, without end.
+    LogCapture log;
+    const platform::SceneLoadResult result = loader.LoadScene(world, "SelfPoolScene");
+    ASSERT_TRUE(result.Ok()) << result.Errors.front();
+    const SceneObject& coin = *result.Roots[0];
+    const SceneObject& holder = *result.Roots[2];
+    CObjectPoolingSystem* pool = holder.GetChild(0).GetComponent<CObjectPoolingSystem>();
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->ObjectsPool.size(), 1u);
+    EXPECT_EQ(pool->ObjectsPool[coin.GetInstanceId()].size(), 2u);
+    EXPECT_EQ(pool->ObjectSource.size(), 1u);
+    // The log is off once a pool exists; the set-up says why with the log on.
+    Log::SetEnabled(true);
+    pool->Init();
+    for (const char* name : {"Pool", "Holder", "Nest"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(log.Count(std::string("template '") + name + "' holds an object pool"), 1);
+    }
+    EXPECT_EQ(pool->ObjectsPool.size(), 1u);
 }
 
 }  // namespace
