@@ -8,6 +8,13 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#ifndef __EMSCRIPTEN__
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#endif
+
 #include "StorageTestSupport.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/PrefStore.h"
@@ -283,6 +290,48 @@ TEST_F(FilePrefs, AFileThatCannotBeReadIsLeftAlone) {
     EXPECT_EQ(store->GetInt("Coins"), 1);
     EXPECT_EQ(ReadFile(File() / "inside"), "keep");
 }
+
+#ifndef __EMSCRIPTEN__
+// A real kill: a child process saves once, then dies (SIGKILL) just before one step of its
+// next save. Whatever the step, the file reads back whole, with the first save or the second.
+TEST_F(FilePrefs, AProcessKilledDuringASaveLosesNothingItHadSaved) {
+    using Step = AtomicFile::Step;
+    struct Case { Step dies_before; int expected; };
+    const Case cases[] = {{Step::Open, 1},  {Step::Write, 1},  {Step::Sync, 1},
+                          {Step::Close, 1}, {Step::Rename, 1}, {Step::SyncFolder, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(AtomicFile::StepName(c.dies_before));
+        std::filesystem::remove(File());
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto store = Open();
+            const std::string filler(64 * 1024, 'x');
+            store->SetInt("Counter", 1);
+            store->SetString("Filler", filler + "1");
+            if (!store->Save()) _exit(3);
+            AtomicFile::SetFaultHookForTesting([&](Step step) {
+                if (step == c.dies_before) raise(SIGKILL);
+                return 0;
+            });
+            store->SetInt("Counter", 2);
+            store->SetString("Filler", filler + "2");
+            store->Save();
+            _exit(4);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child was to die inside its save";
+
+        LogCapture log;
+        auto store = Open();
+        EXPECT_TRUE(log.Errors().empty()) << "the file must never be left corrupt";
+        EXPECT_EQ(store->GetInt("Counter"), c.expected);
+        EXPECT_EQ(store->GetString("Filler").substr(64 * 1024), std::to_string(c.expected))
+            << "both values come from the same save";
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace platform
