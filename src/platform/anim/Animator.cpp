@@ -64,6 +64,15 @@ Animator::Parameter* Animator::ForWrite(int hash, std::string_view name,
     return p;
 }
 
+Animator::Parameter* Animator::ForWriteByName(std::string_view name, AnimatorParameterType type) {
+    if (name.empty()) {
+        Log::Error("animator on '" + Name() + "': a parameter needs a name; this " +
+                   AnimatorParameterTypeName(type) + " was not set");
+        return nullptr;
+    }
+    return ForWrite(NameHash(name), name, type);
+}
+
 const Animator::Parameter* Animator::ForRead(int hash, AnimatorParameterType type) const {
     const Parameter* p = Find(hash);
     if (!p) return nullptr;
@@ -76,7 +85,7 @@ const Animator::Parameter* Animator::ForRead(int hash, AnimatorParameterType typ
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (Parameter* p = ForWrite(NameHash(name), name, AnimatorParameterType::Bool)) {
+    if (Parameter* p = ForWriteByName(name, AnimatorParameterType::Bool)) {
         p->BoolValue = value;
     }
 }
@@ -90,7 +99,7 @@ bool Animator::GetBool(int hash) const {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-    if (Parameter* p = ForWrite(NameHash(name), name, AnimatorParameterType::Float)) {
+    if (Parameter* p = ForWriteByName(name, AnimatorParameterType::Float)) {
         p->FloatValue = value;
     }
 }
@@ -104,7 +113,7 @@ float Animator::GetFloat(int hash) const {
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-    if (Parameter* p = ForWrite(NameHash(name), name, AnimatorParameterType::Int)) {
+    if (Parameter* p = ForWriteByName(name, AnimatorParameterType::Int)) {
         p->IntValue = value;
     }
 }
@@ -118,7 +127,7 @@ int Animator::GetInteger(int hash) const {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (Parameter* p = ForWrite(NameHash(name), name, AnimatorParameterType::Trigger)) {
+    if (Parameter* p = ForWriteByName(name, AnimatorParameterType::Trigger)) {
         p->BoolValue = true;
     }
 }
@@ -126,7 +135,7 @@ void Animator::SetTrigger(int hash) {
     if (Parameter* p = ForWrite(hash, {}, AnimatorParameterType::Trigger)) p->BoolValue = true;
 }
 void Animator::ResetTrigger(std::string_view name) {
-    if (Parameter* p = ForWrite(NameHash(name), name, AnimatorParameterType::Trigger)) {
+    if (Parameter* p = ForWriteByName(name, AnimatorParameterType::Trigger)) {
         p->BoolValue = false;
     }
 }

@@ -70,6 +70,8 @@ private:
     Parameter* Find(int hash);
     // The parameter to write, created when missing; null (and reported) on a type mismatch.
     Parameter* ForWrite(int hash, std::string_view name, AnimatorParameterType type);
+    // The same by name; null (and reported) for an empty name.
+    Parameter* ForWriteByName(std::string_view name, AnimatorParameterType type);
     // The parameter to read; null when missing or (reported) of another type.
     const Parameter* ForRead(int hash, AnimatorParameterType type) const;
     std::string Describe(const Parameter& p) const;

@@ -15,6 +15,11 @@ void AudioClipLibrary::Add(AudioClipPtr clip) {
         Log::Error("AudioClipLibrary: cannot add an empty clip");
         return;
     }
+    if (clip->Name().empty()) {
+        // Content could never name it: an empty name means "no clip" there.
+        Log::Error("AudioClipLibrary: cannot add a clip without a name");
+        return;
+    }
     const std::string name = clip->Name();
     clips_[name] = std::move(clip);
 }

@@ -16,7 +16,8 @@ class AudioClipLibrary {
 public:
     static AudioClipLibrary& Shared();
 
-    // Adds a clip under its own name, replacing one of the same name.
+    // Adds a clip under its own name, replacing one of the same name; one without a name is
+    // refused (logged).
     void Add(AudioClipPtr clip);
     AudioClipPtr Find(std::string_view name) const;
     std::vector<std::string> Names() const;

@@ -1,9 +1,41 @@
 #include "platform/core/Clock.h"
 
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "platform/core/Log.h"
+
 namespace platform {
+
+namespace {
+std::string NumberText(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+    return text;
+}
+}  // namespace
 
 Clock::Clock(std::unique_ptr<TimeSource> source) : source_(std::move(source)) {
     if (!source_) source_ = std::make_unique<FixedStepSource>();
+}
+
+void Clock::SetTimeScale(float scale) {
+    if (!std::isfinite(scale)) {
+        Log::Error("clock: time scale " + NumberText(scale) + " is not a finite number; kept " +
+                   NumberText(time_scale_));
+        return;
+    }
+    time_scale_ = scale < 0.0f ? 0.0f : scale;
+}
+
+void Clock::SetFixedDeltaTime(float seconds) {
+    if (!(std::isfinite(seconds) && seconds > 0.0f)) {
+        Log::Error("clock: physics step " + NumberText(seconds) +
+                   " s is not a positive number; kept " + NumberText(fixed_delta_) + " s");
+        return;
+    }
+    fixed_delta_ = seconds;
 }
 
 void Clock::AdvanceFrame() {

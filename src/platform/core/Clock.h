@@ -25,8 +25,11 @@ public:
     std::int64_t FrameCount() const { return frame_count_; }
     float TimeScale() const { return time_scale_; }
 
-    void SetTimeScale(float scale) { time_scale_ = scale < 0.0f ? 0.0f : scale; }
-    void SetFixedDeltaTime(float seconds) { fixed_delta_ = seconds; }
+    // Negative counts as 0 (paused). NaN or infinity is refused (logged, old value kept): it
+    // would stay in every clock for the rest of the run.
+    void SetTimeScale(float scale);
+    // Refused (logged, old value kept) when not a positive finite number of seconds.
+    void SetFixedDeltaTime(float seconds);
 
     // Driven by the world's frame.
     void AdvanceFrame();

@@ -2,6 +2,7 @@
 // Where frame times come from: the wall clock (desktop, web) or a fixed step (headless, tests,
 // replays). The host picks one when it creates the world.
 #include <chrono>
+#include <functional>
 
 namespace platform {
 
@@ -14,14 +15,23 @@ public:
     virtual double RealtimeSinceStartup() const = 0;
 };
 
+// Frames last as long as they really took, up to MaxFrameSeconds: after a stall (a hidden
+// browser tab, a dragged window, a debugger) the game goes on from where it was instead of
+// jumping by the whole pause in one frame. Real time since start-up stays the real one.
 class RealTimeSource : public TimeSource {
 public:
-    RealTimeSource();
+    using SteadyClock = std::chrono::steady_clock;
+    static constexpr double MaxFrameSeconds = 1.0 / 3.0;
+
+    // `now` reads the clock; tests give their own.
+    explicit RealTimeSource(std::function<SteadyClock::time_point()> now = [] {
+        return SteadyClock::now();
+    });
     double NextFrameSeconds() override;
     double RealtimeSinceStartup() const override;
 
 private:
-    using SteadyClock = std::chrono::steady_clock;
+    std::function<SteadyClock::time_point()> now_;
     SteadyClock::time_point start_;
     SteadyClock::time_point last_;
 };

@@ -1,12 +1,33 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
+
+namespace {
+
+bool IsFinite(const Aabb& box) {
+    for (int i = 0; i < 3; ++i) {
+        if (!std::isfinite(box.Min[i]) || !std::isfinite(box.Max[i])) return false;
+    }
+    return true;
+}
+
+// Where a box with a NaN or infinite placement goes: beyond every real box in the sweep order,
+// overlapping nothing. Left at NaN it would stall the sort and hide its neighbours' pairs.
+Aabb ParkedBounds() {
+    const float far = std::numeric_limits<float>::infinity();
+    return {Vec3(far), Vec3(far)};
+}
+
+}  // namespace
 
 PhysicsWorld::~PhysicsWorld() {
     // Components normally leave before the world does; any left over must not call back.
@@ -138,7 +159,22 @@ void PhysicsWorld::RefreshShapes() {
         bounds_[slot] = boxes_[slot].Bounds();
         is_trigger_[slot] = c.IsTrigger();
         is_aligned_[slot] = boxes_[slot].IsAxisAligned();
+        CheckFinite(static_cast<std::uint32_t>(slot));
     }
+}
+
+void PhysicsWorld::CheckFinite(std::uint32_t slot) {
+    ColliderEntry& e = colliders_[slot];
+    if (IsFinite(bounds_[slot])) {
+        e.ReportedNotFinite = false;
+        return;
+    }
+    bounds_[slot] = ParkedBounds();
+    if (e.ReportedNotFinite) return;
+    e.ReportedNotFinite = true;
+    Log::Error("collider on '" + e.Target->Name() +
+               "': its world box is not finite (a NaN or infinite position, rotation or scale); "
+               "it takes part in no trigger until it is");
 }
 
 // The same answer as Collider::AttachedRigidBody, from the table of body owners.

@@ -69,6 +69,7 @@ private:
         Collider* Target = nullptr;  // null once unregistered
         HandleId Handle;
         std::uint32_t Serial = 0;  // fresh for every registration
+        bool ReportedNotFinite = false;
     };
     struct BodyEntry {
         RigidBody* Target = nullptr;  // null once unregistered
@@ -84,6 +85,8 @@ private:
     void CompactBodies();
     void IntegrateBodies(float dt);
     void RefreshShapes();
+    // Parks (and reports once) a collider whose box is not finite.
+    void CheckFinite(std::uint32_t slot);
     void FindEnteredPairs();
     void OnCandidate(std::uint32_t a, std::uint32_t b);
     RigidBody* AttachedBody(std::uint32_t slot);

@@ -1,6 +1,7 @@
 #include "platform/physics/SweepAndPrune.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -27,18 +28,22 @@ void SweepAndPrune::Refresh(const std::vector<Aabb>& bounds) {
 }
 
 // The axis along which the centres spread most separates the most pairs. A clearly better
-// axis is needed to switch, since a switch costs a full sort.
+// axis is needed to switch, since a switch costs a full sort. Boxes parked at infinity (see
+// PhysicsWorld) have no centre to count, and doubles keep far-out boxes from overflowing.
 void SweepAndPrune::ChooseAxis(const std::vector<Aabb>& bounds) {
-    if (bounds.size() < 2) return;
-    Vec3 sum(0.0f);
-    Vec3 sum_sq(0.0f);
+    glm::dvec3 sum(0.0);
+    glm::dvec3 sum_sq(0.0);
+    std::size_t counted = 0;
     for (const Aabb& b : bounds) {
-        const Vec3 c = b.Center();
+        const glm::dvec3 c = glm::dvec3(b.Min) * 0.5 + glm::dvec3(b.Max) * 0.5;
+        if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.z)) continue;
         sum += c;
         sum_sq += c * c;
+        ++counted;
     }
-    const float n = static_cast<float>(bounds.size());
-    const Vec3 variance = sum_sq / n - (sum / n) * (sum / n);
+    if (counted < 2) return;
+    const double n = static_cast<double>(counted);
+    const glm::dvec3 variance = sum_sq / n - (sum / n) * (sum / n);
     int best = axis_;
     for (int axis = 0; axis < 3; ++axis) {
         if (variance[axis] > variance[best]) best = axis;

@@ -1,5 +1,6 @@
 #include "platform/render/Material.h"
 
+#include "platform/core/Log.h"
 #include "platform/scene/FieldReader.h"
 
 namespace platform {
@@ -27,6 +28,20 @@ void Material::SetMainTextureOffset(const Vec2& offset) {
 void Material::SetMainTextureScale(const Vec2& scale) {
     main_texture_scale_ = scale;
     ++revision_;
+}
+
+bool Material::HasName(std::string_view property_name, const char* kind) const {
+    if (!property_name.empty()) return true;
+    Log::Error("material '" + name_ + "': a " + kind + " property needs a name; not set");
+    return false;
+}
+
+void Material::SetFloat(std::string_view name, float value) {
+    if (HasName(name, "float")) SetFloat(PropertyToId(name), name, value);
+}
+
+void Material::SetColor(std::string_view name, const Vec4& color) {
+    if (HasName(name, "colour")) SetColor(PropertyToId(name), name, color);
 }
 
 void Material::SetFloat(int id, std::string_view name, float value) {

@@ -42,16 +42,15 @@ public:
     Vec2 MainTextureScale() const { return main_texture_scale_; }
     void SetMainTextureScale(const Vec2& scale);
 
-    // Float properties; a property the material lacks reads 0.
-    void SetFloat(std::string_view name, float value) { SetFloat(PropertyToId(name), name, value); }
+    // Float properties; a property the material lacks reads 0. An empty name is refused (logged).
+    void SetFloat(std::string_view name, float value);
     void SetFloat(int id, float value) { SetFloat(id, {}, value); }
     float GetFloat(std::string_view name) const { return GetFloat(PropertyToId(name)); }
     float GetFloat(int id) const;
 
-    // Colour properties; a property the material lacks reads opaque white.
-    void SetColor(std::string_view name, const Vec4& color) {
-        SetColor(PropertyToId(name), name, color);
-    }
+    // Colour properties; a property the material lacks reads opaque white. An empty name is
+    // refused (logged).
+    void SetColor(std::string_view name, const Vec4& color);
     void SetColor(int id, const Vec4& color) { SetColor(id, {}, color); }
     Vec4 GetColor(std::string_view name) const { return GetColor(PropertyToId(name)); }
     Vec4 GetColor(int id) const;
@@ -83,6 +82,7 @@ public:
 private:
     void SetFloat(int id, std::string_view name, float value);
     void SetColor(int id, std::string_view name, const Vec4& color);
+    bool HasName(std::string_view property_name, const char* kind) const;
 
     std::string name_;
     std::string shader_;

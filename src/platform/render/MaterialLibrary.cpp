@@ -15,6 +15,11 @@ void MaterialLibrary::Add(std::shared_ptr<Material> material) {
         Log::Error("MaterialLibrary: cannot add an empty material");
         return;
     }
+    if (material->Name().empty()) {
+        // Content could never name it: an empty name means "no material" there.
+        Log::Error("MaterialLibrary: cannot add a material without a name");
+        return;
+    }
     const std::string name = material->Name();
     materials_[name] = std::move(material);
 }

@@ -18,7 +18,8 @@ public:
     // The process-wide library.
     static MaterialLibrary& Shared();
 
-    // Adds a material under its own name, replacing one of the same name.
+    // Adds a material under its own name, replacing one of the same name; one without a name
+    // is refused (logged).
     void Add(std::shared_ptr<Material> material);
     std::shared_ptr<Material> Find(std::string_view name) const;
     std::vector<std::string> Names() const;

@@ -10,6 +10,9 @@ namespace platform {
 
 namespace {
 const Vec3 Gravity{0.0f, -9.81f, 0.0f};
+// Room made up front so that emitting allocates nothing; a system allowed more than this grows
+// as its particles come (a typo of a few zeros in MaxParticles must not take all memory).
+constexpr int ReservedParticlesAtMost = 10000;
 }  // namespace
 
 void ParticleSystem::SetMaxParticles(int count) {
@@ -17,12 +20,20 @@ void ParticleSystem::SetMaxParticles(int count) {
     if (particles_.size() > static_cast<std::size_t>(max_particles_)) {
         particles_.resize(static_cast<std::size_t>(max_particles_));
     }
-    particles_.reserve(static_cast<std::size_t>(max_particles_));
+    ReserveRoom();
+}
+
+void ParticleSystem::ReserveRoom() {
+    particles_.reserve(static_cast<std::size_t>(std::min(max_particles_, ReservedParticlesAtMost)));
+}
+
+int ParticleSystem::Room() const {
+    return std::max(max_particles_ - static_cast<int>(particles_.size()), 0);
 }
 
 void ParticleSystem::Awake() {
     random_.Seed(Rng().NextU64());
-    particles_.reserve(static_cast<std::size_t>(max_particles_));
+    ReserveRoom();
 }
 
 void ParticleSystem::OnEnable() {
@@ -47,13 +58,13 @@ void ParticleSystem::Stop() {
 
 void ParticleSystem::Clear() { particles_.clear(); }
 
-void ParticleSystem::StartCycle() {
-    for (int i = 0; i < burst_count_; ++i) EmitOne({});
-}
+void ParticleSystem::StartCycle() { Emit(burst_count_); }
 
 void ParticleSystem::Emit(int count) { Emit(EmitParams{}, count); }
 
 void ParticleSystem::Emit(const EmitParams& params, int count) {
+    // What the cap would drop is not even tried: a huge count costs nothing.
+    count = std::min(count, Room());
     for (int i = 0; i < count; ++i) EmitOne(params);
 }
 
@@ -111,7 +122,8 @@ void ParticleSystem::EmitOne(const EmitParams& params) {
 }
 
 void ParticleSystem::Simulate(float delta_time) {
-    if (delta_time < 0.0f) delta_time = 0.0f;
+    // A negative, NaN or infinite step would age particles backwards or poison them.
+    if (!(delta_time > 0.0f && std::isfinite(delta_time))) delta_time = 0.0f;
     // Age, then drop the dead, then move the living.
     for (Particle& p : particles_) p.RemainingLifetime -= delta_time;
     std::erase_if(particles_, [](const Particle& p) { return p.RemainingLifetime <= 0.0f; });
@@ -128,22 +140,29 @@ void ParticleSystem::Simulate(float delta_time) {
 
     if (emitting_) {
         time_ += delta_time;
-        emission_debt_ += std::max(emission_rate_, 0.0f) * delta_time;
+        // A NaN rate emits nothing; a rate too high to count is cut to the room there is.
+        const float rate = emission_rate_ > 0.0f ? emission_rate_ : 0.0f;
+        emission_debt_ += rate * delta_time;
         const float whole = std::floor(emission_debt_);
-        emission_debt_ -= whole;
-        Emit(static_cast<int>(whole));
-        // A cycle of no length never ends while looping (it would repeat forever in one frame).
-        while (time_ >= duration_ && (duration_ > 0.0f || !loop_)) {
-            if (!loop_) {
-                time_ = duration_;
-                emitting_ = false;
-                break;
-            }
-            time_ -= duration_;
-            StartCycle();
-        }
+        emission_debt_ = std::isfinite(emission_debt_) ? emission_debt_ - whole : 0.0f;
+        Emit(whole < static_cast<float>(Room()) ? static_cast<int>(whole) : Room());
+        EndCycles();
     }
     if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+}
+
+void ParticleSystem::EndCycles() {
+    // A cycle of no length never ends while looping (it would repeat forever in one frame).
+    if (!(time_ >= duration_ && (duration_ > 0.0f || !loop_))) return;
+    if (!loop_) {
+        time_ = duration_;
+        emitting_ = false;
+        return;
+    }
+    // Cycles much shorter than a frame all end in it; their bursts stop once the system is full.
+    const double cycles = std::floor(static_cast<double>(time_) / duration_);
+    time_ = std::fmod(time_, duration_);
+    for (double k = 0.0; k < cycles && burst_count_ > 0 && Room() > 0; k += 1.0) StartCycle();
 }
 
 std::size_t ParticleSystem::GetParticles(std::span<Particle> out) const {

@@ -114,7 +114,12 @@ public:
 
 private:
     void StartCycle();
+    // Ends the cycles that the time so far has run through, starting the next ones.
+    void EndCycles();
     void EmitOne(const EmitParams& params);
+    // Particles that can still be added under MaxParticles.
+    int Room() const;
+    void ReserveRoom();
     // The emitter's position in the simulation space.
     Vec3 EmitterPosition() const;
 

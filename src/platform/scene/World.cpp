@@ -9,9 +9,10 @@
 namespace platform {
 
 namespace {
-World*& CurrentWorld() {
-    static World* current = nullptr;
-    return current;
+// Live worlds, oldest first: the newest is the current one, whatever order they go in.
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
 }
 }  // namespace
 
@@ -19,18 +20,17 @@ World::World(WorldConfig config)
     : clock_(std::move(config.Time)),
       random_(config.Seed),
       routines_(clock_),
-      physics_(std::make_unique<PhysicsWorld>()),
-      previous_current_(CurrentWorld()) {
-    CurrentWorld() = this;
+      physics_(std::make_unique<PhysicsWorld>()) {
+    LiveWorlds().push_back(this);
 }
 
 World::~World() {
     DestroyAllNow();
     routines_.StopAll();
-    if (CurrentWorld() == this) CurrentWorld() = previous_current_;
+    std::erase(LiveWorlds(), this);
 }
 
-World* World::Current() { return CurrentWorld(); }
+World* World::Current() { return LiveWorlds().empty() ? nullptr : LiveWorlds().back(); }
 
 // ---------------------------------------------------------------------------------------------
 // The frame
@@ -52,12 +52,12 @@ void World::Frame() {
     routines_.ResumeWaiting(RoutineWait::NextFrame, RoutineWait::Seconds);
     // 6. LateUpdate, then the systems that follow it (camera rigs).
     ForEachRunning([](Component& c) { c.LateUpdate(); });
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterLateUpdate(*this);
+    ForEachSystem([this](WorldSystem& s) { s.AfterLateUpdate(*this); });
     // 7. The frame is drawn.
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Draw(*this);
+    ForEachSystem([this](WorldSystem& s) { s.Draw(*this); });
     // 8. Routines waiting for the end of the frame resume.
     routines_.ResumeWaiting(RoutineWait::EndOfFrame);
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndOfFrame(*this);
+    ForEachSystem([this](WorldSystem& s) { s.EndOfFrame(*this); });
     // 9. Deferred destruction, then a requested scene load.
     DestroyPending();
     LoadPendingScene();
@@ -314,6 +314,32 @@ void World::AddSystem(WorldSystem& system) {
     }
 }
 
-void World::RemoveSystem(WorldSystem& system) { std::erase(systems_, &system); }
+void World::RemoveSystem(WorldSystem& system) {
+    // While the systems are walked the slot is only emptied, so that none is skipped.
+    auto it = std::find(systems_.begin(), systems_.end(), &system);
+    if (it == systems_.end()) return;
+    if (walking_systems_) {
+        *it = nullptr;
+    } else {
+        systems_.erase(it);
+    }
+}
+
+template <class Call>
+void World::ForEachSystem(Call&& call) {
+    struct WalkGuard {
+        World& world;
+        ~WalkGuard() {
+            world.walking_systems_ = false;
+            std::erase(world.systems_, nullptr);
+        }
+    } guard{*this};
+    walking_systems_ = true;
+    // Systems added during the walk join in the next phase.
+    const std::size_t count = systems_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (systems_[i]) call(*systems_[i]);
+    }
+}
 
 }  // namespace platform

@@ -112,6 +112,7 @@ private:
     void RunPendingStarts();
     template <class Hook> void ForEachRunning(Hook&& hook);
     void RunPhysicsStep();
+    template <class Call> void ForEachSystem(Call&& call);
     void DestroyPending();
     void RetireComponents(const std::vector<Component*>& leaving);
     void DestroyObjectNow(SceneObject& object);
@@ -133,7 +134,7 @@ private:
     InputFeeder input_feeder_;
     int awake_suspensions_ = 0;
     bool has_pending_destroy_ = false;
-    World* previous_current_ = nullptr;
+    bool walking_systems_ = false;
 };
 
 template <class T>

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "platform/core/Log.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/World.h"
 #include "platform/ui/RectTransform.h"
@@ -15,6 +17,23 @@ std::vector<Canvas*>& EnabledCanvases() {
     return canvases;
 }
 }  // namespace
+
+void Canvas::SetReferenceResolution(const Vec2& size) {
+    if (!(std::isfinite(size.x) && std::isfinite(size.y) && size.x > 0.0f && size.y > 0.0f)) {
+        Log::Error("canvas '" + Name() + "': reference resolution " + std::to_string(size.x) +
+                   " x " + std::to_string(size.y) + " needs a width and height above 0; kept");
+        return;
+    }
+    reference_resolution_ = size;
+}
+
+void Canvas::SetMatchWidthOrHeight(float match) {
+    if (std::isnan(match)) {
+        Log::Error("canvas '" + Name() + "': MatchWidthOrHeight NaN is not a number; kept");
+        return;
+    }
+    match_width_or_height_ = Clamp01(match);
+}
 
 Vec2 Canvas::ScreenPixels() const {
     const Screen& screen = GetWorld().GetScreen();

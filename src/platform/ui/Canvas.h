@@ -15,9 +15,11 @@ namespace platform {
 class Canvas : public Component {
 public:
     Vec2 ReferenceResolution() const { return reference_resolution_; }
-    void SetReferenceResolution(const Vec2& size) { reference_resolution_ = size; }
+    // Refused (logged, old value kept) unless both sides are positive finite numbers.
+    void SetReferenceResolution(const Vec2& size);
     float MatchWidthOrHeight() const { return match_width_or_height_; }
-    void SetMatchWidthOrHeight(float match) { match_width_or_height_ = Clamp01(match); }
+    // Clamped to 0..1; NaN is refused (logged), as it would leave the whole tree without a place.
+    void SetMatchWidthOrHeight(float match);
     // Canvases with a higher order are in front; on a tie the later-created one is.
     int SortingOrder() const { return sorting_order_; }
     void SetSortingOrder(int order) { sorting_order_ = order; }

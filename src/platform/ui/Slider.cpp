@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "platform/core/Log.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiActions.h"
@@ -27,6 +29,12 @@ void Slider::SetValue(float value) { Set(value, true); }
 void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
 
 void Slider::SetRange(float min_value, float max_value) {
+    if (!std::isfinite(min_value) || !std::isfinite(max_value)) {
+        Log::Error("slider on '" + Name() + "': range " + std::to_string(min_value) + " .. " +
+                   std::to_string(max_value) + " is not finite; kept " +
+                   std::to_string(min_value_) + " .. " + std::to_string(max_value_));
+        return;
+    }
     min_value_ = std::min(min_value, max_value);
     max_value_ = std::max(min_value, max_value);
     Set(value_, true);

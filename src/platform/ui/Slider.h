@@ -17,6 +17,7 @@ public:
     float MinValue() const { return min_value_; }
     float MaxValue() const { return max_value_; }
     // Bounds given the wrong way round are swapped; the value is clamped into the new range.
+    // Bounds that are not finite numbers are refused (logged, old range kept).
     void SetRange(float min_value, float max_value);
     bool WholeNumbers() const { return whole_numbers_; }
     void SetWholeNumbers(bool whole);

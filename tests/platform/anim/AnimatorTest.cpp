@@ -66,4 +66,28 @@ TEST(Animator, TriggerStaysSetUntilConsumedOrReset) {
     EXPECT_FALSE(animator.IsTriggerSet(jump));
 }
 
+TEST(Animator, AParameterWithoutANameIsRefusedWithAnError) {
+    struct Case {
+        const char* name;
+        void (*set)(Animator&);
+        const char* error;
+    };
+    const Case cases[] = {
+        {"bool", [](Animator& a) { a.SetBool("", true); }, "this Bool was not set"},
+        {"float", [](Animator& a) { a.SetFloat("", 1.0f); }, "this Float was not set"},
+        {"int", [](Animator& a) { a.SetInteger("", 1); }, "this Int was not set"},
+        {"trigger", [](Animator& a) { a.SetTrigger(""); }, "this Trigger was not set"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture log;
+        World world;
+        auto& animator = world.CreateObject("runner").AddComponent<Animator>();
+        c.set(animator);
+        EXPECT_EQ(animator.ParameterCount(), 0u);
+        EXPECT_TRUE(log.Contains("animator on 'runner': a parameter needs a name"));
+        EXPECT_TRUE(log.Contains(c.error));
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/scene/World.h"
 #include "support/LogCapture.h"
@@ -163,6 +164,14 @@ TEST_F(AudioTest, PlayWithoutAClipIsReportedAndSettingsAreClamped) {
     AudioListener::SetVolume(-2.0f);
     EXPECT_EQ(AudioListener::Volume(), 0.0f);
     EXPECT_EQ(backend.MasterVolume(), 0.0f);
+}
+
+TEST(AudioClipLibrary, AClipWithoutANameIsRefusedWithAnError) {
+    testsupport::LogCapture log;
+    AudioClipLibrary library;
+    library.Add(std::make_shared<AudioClip>("", 1.0f));
+    EXPECT_TRUE(library.Names().empty());
+    EXPECT_TRUE(log.Contains("cannot add a clip without a name"));
 }
 
 }  // namespace

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <limits>
+
 #include "platform/core/Clock.h"
 #include "platform/core/Input.h"
 #include "platform/core/Random.h"
+#include "platform/core/TimeSource.h"
+#include "support/LogCapture.h"
 
 using namespace platform;
 
@@ -30,6 +37,62 @@ TEST(Clock, InsideAPhysicsStepTheFrameTimeIsTheStep) {
     EXPECT_FLOAT_EQ(clock.TimeSinceStart(), 0.02f);
     clock.EndFixedStep();
     EXPECT_FLOAT_EQ(clock.DeltaTime(), 0.05f);
+}
+
+TEST(Clock, ATimeScaleOrStepThatWouldPoisonTimeIsRefusedWithAnError) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        std::function<void(Clock&)> set;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"NaN time scale", [&](Clock& c) { c.SetTimeScale(nan); }, "time scale nan"},
+        {"infinite time scale", [&](Clock& c) { c.SetTimeScale(inf); }, "time scale inf"},
+        {"NaN physics step", [&](Clock& c) { c.SetFixedDeltaTime(nan); }, "physics step nan"},
+        {"zero physics step", [](Clock& c) { c.SetFixedDeltaTime(0.0f); }, "physics step 0 s"},
+        {"negative physics step", [](Clock& c) { c.SetFixedDeltaTime(-0.02f); },
+         "physics step -0.02 s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture log;
+        Clock clock(std::make_unique<FixedStepSource>(0.05));
+        clock.SetTimeScale(0.5f);
+        c.set(clock);
+        EXPECT_TRUE(log.Contains(c.error));
+        EXPECT_EQ(clock.TimeScale(), 0.5f);
+        EXPECT_EQ(clock.FixedDeltaTime(), Clock::DefaultFixedDeltaTime);
+        clock.AdvanceFrame();
+        clock.AdvanceFrame();
+        EXPECT_FLOAT_EQ(clock.TimeSinceStart(), 0.05f);
+        EXPECT_EQ(clock.TakePhysicsSteps(8), 2) << "physics keeps its pace";
+    }
+}
+
+TEST(RealTimeSource, AStallCountsAsOneLongFrameNotAsTheWholePause) {
+    using Clock = RealTimeSource::SteadyClock;
+    const Clock::time_point start{};
+    Clock::time_point now = start;
+    RealTimeSource source([&now] { return now; });
+    struct Step {
+        double real_seconds;
+        double frame_seconds;
+    };
+    const Step steps[] = {
+        {0.016, 0.016},
+        {60.0, RealTimeSource::MaxFrameSeconds},  // the browser tab was hidden for a minute
+        {0.020, 0.020},
+    };
+    double real = 0.0;
+    for (const Step& s : steps) {
+        real += s.real_seconds;
+        now = start +
+              std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(real));
+        EXPECT_NEAR(source.NextFrameSeconds(), s.frame_seconds, 1e-6);
+    }
+    EXPECT_NEAR(source.RealtimeSinceStartup(), real, 1e-6) << "real time is not capped";
 }
 
 TEST(Input, ATapBetweenTwoFramesIsStillPressedAndReleasedInTheNextFrame) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 
 #include "PhysicsTestKit.h"
+#include "support/LogCapture.h"
 
 using namespace platform;
 using namespace physicstest;
@@ -209,6 +212,57 @@ TEST_F(Triggers, TurnedBoxesUseTheirTrueShapeAndShapeChangesCount) {
     item.GetComponent<BoxCollider>()->SetShape({0, 0, 0}, {1.6f, 1, 1.6f});
     Settle(world);
     EXPECT_EQ(journal, (Journal{"runner<item", "item<runner"}));
+}
+
+TEST(PhysicsWorld, ABoxGoneNonFiniteIsLeftOutReportedOnceAndHidesNoNeighbours) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        std::function<void(Transform&)> spoil;
+    };
+    const Case cases[] = {
+        {"NaN position",
+         [&](Transform& t) {
+             t.SetPosition({0, 0, nan});
+         }},
+        {"NaN scale",
+         [&](Transform& t) {
+             t.SetLocalScale({1, nan, 1});
+         }},
+        {"infinite scale", [&](Transform& t) { t.SetLocalScale(Vec3(inf)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture log;
+        Journal j;
+        World w;
+        // Sorted along the track: runner, spoiled, item. The item then moves onto the runner
+        // while the spoiled box still sits between them in the sweep order.
+        SceneObject& runner = AddBox(w, "runner", {0, 0, 0}, Vec3(1), true, Body::Kinematic);
+        runner.AddComponent<TriggerJournal>(j);
+        SceneObject& spoiled = AddBox(w, "spoiled", {0, 0, 3}, Vec3(1), true, Body::None);
+        spoiled.AddComponent<TriggerJournal>(j);
+        SceneObject& item = AddBox(w, "item", {0, 0, 6}, Vec3(1), true, Body::None);
+        item.AddComponent<TriggerJournal>(j);
+        Settle(w);
+        c.spoil(spoiled.GetTransform());
+        Settle(w);
+        item.GetTransform().SetPosition({0, 0, 0.5f});
+        Settle(w, 10);
+        EXPECT_EQ(j, (Journal{"runner<item", "item<runner"}));
+        const auto reports = std::count_if(log.Lines.begin(), log.Lines.end(), [](auto& line) {
+            return line.find("'spoiled'") != std::string::npos;
+        });
+        EXPECT_EQ(reports, 1) << "reported once, not every step";
+
+        // Back in place, it takes part again.
+        j.clear();
+        spoiled.GetTransform().SetPosition({0, 0, 0.2f});
+        spoiled.GetTransform().SetLocalScale(Vec3(1));
+        Settle(w);
+        EXPECT_EQ(j, (Journal{"runner<spoiled", "spoiled<runner"}));
+    }
 }
 
 TEST(PhysicsWorld, ManyMovingCollidersMatchABruteForceCount) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/World.h"
@@ -111,6 +114,34 @@ TEST(MeshRenderer, ReadsMaterialsByNameAndReportsUnknownOnes) {
     ASSERT_EQ(report.Errors().size(), 1u);
     EXPECT_NE(report.Errors()[0].find("unknown material 'Missing'"), std::string::npos);
     EXPECT_NE(report.Errors()[0].find("scene.json"), std::string::npos);
+}
+
+TEST(Material, PropertiesAndLibraryEntriesWithoutANameAreRefusedWithAnError) {
+    struct Case {
+        const char* name;
+        std::function<void(Material&, MaterialLibrary&)> act;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"float property", [](Material& m, MaterialLibrary&) { m.SetFloat("", 1.0f); },
+         "material 'Belt': a float property needs a name"},
+        {"colour property", [](Material& m, MaterialLibrary&) { m.SetColor("", Vec4(1)); },
+         "material 'Belt': a colour property needs a name"},
+        {"library entry",
+         [](Material&, MaterialLibrary& library) { library.Add(std::make_shared<Material>("")); },
+         "cannot add a material without a name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture log;
+        Material m("Belt");
+        MaterialLibrary library;
+        c.act(m, library);
+        EXPECT_TRUE(log.Contains(c.error));
+        EXPECT_TRUE(m.FloatProperties().empty());
+        EXPECT_TRUE(m.ColorProperties().empty());
+        EXPECT_TRUE(library.Names().empty());
+    }
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+
 #include "platform/scene/World.h"
 
 using namespace platform;
@@ -52,6 +56,56 @@ TEST(ParticleSystem, LiveCountFollowsEmissionLifetimeAndCap) {
         SimulateFor(ps, c.seconds);
         EXPECT_EQ(ps.ParticleCount(), c.expected);
     }
+}
+
+TEST(ParticleSystem, ExtremeSettingsNeitherHangNorOverflowAndTheCapHolds) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::function<void(ParticleSystem&)> set;
+        float step;
+        int expected;
+    };
+    const Case cases[] = {
+        {"cycles far shorter than a frame",
+         [](ParticleSystem& ps) {
+             ps.SetDuration(1e-10f);
+             ps.SetBurstCount(1);
+         },
+         0.02f, 50},
+        {"a rate beyond what an int holds", [](ParticleSystem& ps) { ps.SetEmissionRate(1e12f); },
+         0.02f, 50},
+        {"a burst beyond any cap", [](ParticleSystem& ps) { ps.SetBurstCount(2000000000); }, 0.02f,
+         50},
+        {"a NaN rate emits nothing", [&](ParticleSystem& ps) { ps.SetEmissionRate(nan); }, 0.02f,
+         0},
+        {"a NaN frame time moves nothing", [](ParticleSystem&) {}, nan, 0},
+        {"an infinite frame time moves nothing", [](ParticleSystem&) {},
+         std::numeric_limits<float>::infinity(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        ParticleSystem& ps = AddSystem(world);
+        ps.SetEmissionRate(0);
+        ps.SetMaxParticles(50);
+        c.set(ps);
+        ps.Play();
+        for (int i = 0; i < 3; ++i) ps.Simulate(c.step);
+        EXPECT_EQ(ps.ParticleCount(), c.expected);
+        for (const Particle& p : ps.Particles()) {
+            ASSERT_TRUE(std::isfinite(p.Position.x) && std::isfinite(p.RemainingLifetime));
+        }
+        EXPECT_TRUE(std::isfinite(ps.CycleTime()));
+    }
+}
+
+TEST(ParticleSystem, AHugeCapDoesNotReserveItAllUpFront) {
+    World world;
+    ParticleSystem& ps = AddSystem(world);
+    ps.SetMaxParticles(2000000000);  // would be 100+ GB of particles
+    ps.Emit(3);
+    EXPECT_EQ(ps.ParticleCount(), 3);
 }
 
 TEST(ParticleSystem, StopEndsEmissionButLetsParticlesFinishAndClearRemovesThem) {

@@ -271,3 +271,40 @@ TEST(Clone, ABlueprintCloneTakesTheSourcePlacementAndActiveState) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WorldCurrent, IsTheNewestLiveWorldWhateverOrderTheyGoIn) {
+    auto first = std::make_unique<World>();
+    auto second = std::make_unique<World>();
+    auto third = std::make_unique<World>();
+    EXPECT_EQ(World::Current(), third.get());
+    second.reset();
+    EXPECT_EQ(World::Current(), third.get());
+    third.reset();
+    EXPECT_EQ(World::Current(), first.get()) << "not the destroyed second one";
+    first.reset();
+    EXPECT_EQ(World::Current(), nullptr);
+}
+
+TEST(WorldSystems, ASystemThatRemovesItselfDuringAPhaseSkipsNoOther) {
+    struct Counting : WorldSystem {
+        int draws = 0;
+        bool leave = false;
+        void Draw(World& w) override {
+            ++draws;
+            if (leave) w.RemoveSystem(*this);
+        }
+    };
+    World world;
+    Counting leaver, stayer;
+    leaver.leave = true;
+    world.AddSystem(leaver);
+    world.AddSystem(stayer);
+    world.Frame();
+    world.Frame();
+    EXPECT_EQ(leaver.draws, 1);
+    EXPECT_EQ(stayer.draws, 2);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include "platform/scene/World.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
+#include "support/AllocationCounter.h"
 
 using namespace platform;
 
@@ -192,6 +194,29 @@ TEST(UiEventSystem, TogglesFlipAndSlidersFollowTheDrag) {
     ui.world.Frame();
     EXPECT_EQ(slider.Value(), 100.0f) << "dragged past its end";
     ui.Release({2000, 960});
+}
+
+TEST(UiEventSystem, DraggingASliderWithListenersAllocatesNothingPerFrame) {
+    Ui ui;
+    auto& slider = ui.Panel("slider", *ui.canvas, Centre, {800, 60}).AddComponent<Slider>();
+    slider.SetRange(0, 100);
+    int heard = 0;
+    // Captures too big for std::function's own storage, as a bound content action has.
+    const std::array<char, 64> padding{};
+    slider.OnValueChanged().AddListener([&heard, padding](float) { heard += padding[0] + 1; });
+    slider.OnValueChanged().AddListener([&heard, padding](float) { heard += padding[1] + 1; });
+    ui.Press({340, 960});
+    ui.world.GetInput().FeedPointerPosition({360, 960});
+    ui.world.Frame();  // the first drag frame may size what later frames reuse
+
+    const testsupport::AllocationCounter allocations;
+    for (int frame = 0; frame < 30; ++frame) {
+        ui.world.GetInput().FeedPointerPosition({frame % 2 ? 400.0f : 700.0f, 960.0f});
+        ui.world.Frame();
+    }
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_EQ(heard, 2 * 32) << "every drag frame changed the value";
+    ui.Release({700, 960});
 }
 
 }  // namespace

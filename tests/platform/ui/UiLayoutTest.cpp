@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "platform/scene/World.h"
 #include "platform/scene/content/JsonFieldReader.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/LogCapture.h"
 
 using namespace platform;
 
@@ -44,6 +48,36 @@ TEST(Canvas, ScaleFactorBlendsTheWidthAndHeightRatios) {
         canvas.SetMatchWidthOrHeight(c.match);
         EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-5f);
         EXPECT_NEAR(canvas.Size().x * c.scale, static_cast<float>(c.width), 1e-2f);
+    }
+}
+
+TEST(Canvas, SettingsThatWouldLeaveTheTreeNowhereAreRefusedWithAnError) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::function<void(Canvas&)> set;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"NaN match", [&](Canvas& c) { c.SetMatchWidthOrHeight(nan); }, "MatchWidthOrHeight NaN"},
+        {"zero reference width", [](Canvas& c) { c.SetReferenceResolution({0, 1920}); },
+         "needs a width and height above 0"},
+        {"negative reference height", [](Canvas& c) { c.SetReferenceResolution({1080, -1}); },
+         "needs a width and height above 0"},
+        {"NaN reference size", [&](Canvas& c) { c.SetReferenceResolution({nan, 1920}); },
+         "needs a width and height above 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture log;
+        World world;
+        world.GetScreen().Width = 540;
+        world.GetScreen().Height = 960;
+        auto& canvas = world.CreateObject("Canvas").AddComponent<Canvas>();
+        c.set(canvas);
+        EXPECT_TRUE(log.Contains("canvas 'Canvas': ")) << "names the canvas";
+        EXPECT_TRUE(log.Contains(c.error));
+        EXPECT_EQ(canvas.ScaleFactor(), 0.5f) << "the settings it had";
     }
 }
 

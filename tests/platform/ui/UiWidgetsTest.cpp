@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <map>
+#include <memory>
+#include <string>
 
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -110,6 +113,25 @@ TEST(Slider, RangeGivenBackwardsIsSwappedAndTheFillFollowsTheValue) {
     EXPECT_EQ(fill.AnchorMax().x, 0.75f);
 }
 
+TEST(Slider, ARangeThatIsNoNumberIsRefusedWithAnError) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::pair<float, float> ranges[] = {{nan, 1.0f}, {0.0f, nan}, {-inf, inf}};
+    for (const auto& [lo, hi] : ranges) {
+        SCOPED_TRACE(std::to_string(lo) + " .. " + std::to_string(hi));
+        testsupport::LogCapture log;
+        World world;
+        auto& slider = world.CreateObject("volume").AddComponent<Slider>();
+        slider.SetRange(0.0f, 10.0f);
+        slider.SetValue(5.0f);
+        slider.SetRange(lo, hi);
+        EXPECT_TRUE(log.Contains("slider on 'volume': range"));
+        EXPECT_EQ(slider.MinValue(), 0.0f);
+        EXPECT_EQ(slider.MaxValue(), 10.0f);
+        EXPECT_EQ(slider.NormalizedValue(), 0.5f);
+    }
+}
+
 TEST(Button, ClickRunsListenersInOrderOnlyWhenInteractableAndActive) {
     World world;
     auto& button = world.CreateObject("next").AddComponent<Button>();
@@ -130,6 +152,85 @@ TEST(Button, ClickRunsListenersInOrderOnlyWhenInteractableAndActive) {
     EXPECT_EQ(calls, (std::vector<int>{1, 2, 1}));
     button.OnClick().RemoveAllListeners();
     EXPECT_EQ(button.OnClick().ListenerCount(), 0u);
+}
+
+TEST(UiEvent, ListenersChangedDuringARunTakeEffectFromTheNextRun) {
+    using Journal = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        // Adds the listeners; they write into the journal.
+        std::function<void(UiEvent<>&, Journal&)> listen;
+        Journal first_run, second_run;
+    };
+    const Case cases[] = {
+        {"a listener removes itself",
+         [](UiEvent<>& e, Journal& j) {
+             auto id = std::make_shared<int>();
+             *id = e.AddListener([&e, &j, id] {
+                 j.push_back("x");
+                 e.RemoveListener(*id);  // its own closure stays alive until it returns
+             });
+             e.AddListener([&j] { j.push_back("y"); });
+         },
+         {"x", "y"},
+         {"y"}},
+        {"a listener removes a later one",
+         [](UiEvent<>& e, Journal& j) {
+             auto later = std::make_shared<int>();
+             e.AddListener([&e, &j, later] {
+                 j.push_back("x");
+                 e.RemoveListener(*later);
+             });
+             *later = e.AddListener([&j] { j.push_back("y"); });
+         },
+         {"x", "y"},
+         {"x"}},
+        {"a listener adds one",
+         [](UiEvent<>& e, Journal& j) {
+             e.AddListener([&e, &j, added = false]() mutable {
+                 j.push_back("x");
+                 if (!added) e.AddListener([&j] { j.push_back("z"); });
+                 added = true;
+             });
+         },
+         {"x"},
+         {"x", "z"}},
+        {"a listener removes them all",
+         [](UiEvent<>& e, Journal& j) {
+             e.AddListener([&e, &j] {
+                 j.push_back("x");
+                 e.RemoveAllListeners();
+             });
+             e.AddListener([&j] { j.push_back("y"); });
+         },
+         {"x", "y"},
+         {}},
+        {"a listener runs the event again",
+         [](UiEvent<>& e, Journal& j) {
+             auto later = std::make_shared<int>();
+             e.AddListener([&e, &j, later, depth = 0]() mutable {
+                 j.push_back("x" + std::to_string(depth));
+                 if (depth++ > 0) return;
+                 e.RemoveListener(*later);
+                 e.AddListener([&j] { j.push_back("z"); });
+                 e.Invoke();  // a new run: it sees both changes
+             });
+             *later = e.AddListener([&j] { j.push_back("y"); });
+         },
+         {"x0", "x1", "z", "y"},
+         {"x2", "z"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal journal;
+        UiEvent<> event;
+        c.listen(event, journal);
+        event.Invoke();
+        EXPECT_EQ(journal, c.first_run);
+        journal.clear();
+        event.Invoke();
+        EXPECT_EQ(journal, c.second_run);
+    }
 }
 
 // Serves one component's fields from a map; ReadArray serves a list of such maps, and references

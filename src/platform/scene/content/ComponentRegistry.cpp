@@ -10,6 +10,11 @@ ComponentRegistry& ComponentRegistry::Default() {
 }
 
 void ComponentRegistry::Register(std::string type_name, std::type_index type, Factory factory) {
+    if (type_name.empty() || !factory) {
+        Log::Error(std::string("component type ") + type.name() +
+                   ": a registration needs a name and a factory; not registered");
+        return;
+    }
     auto found = entries_.find(type_name);
     if (found != entries_.end()) {
         if (found->second.Type != type) {

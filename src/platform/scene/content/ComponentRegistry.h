@@ -25,7 +25,8 @@ public:
         Register(std::move(type_name), std::type_index(typeid(T)),
                  [] { return std::unique_ptr<Component>(std::make_unique<T>()); });
     }
-    // A later registration of the same name replaces the earlier one.
+    // A later registration of the same name replaces the earlier one; an empty name is refused
+    // (logged).
     void Register(std::string type_name, std::type_index type, Factory factory);
 
     bool Has(std::string_view type_name) const;

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/storage/DataFolders.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -44,11 +46,11 @@ ContentLibrary& ContentLibrary::Default() {
 }
 
 fs::path ContentLibrary::FindDefaultRoot() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
+    // Where the executable is, the storage back-end knows (empty where the system does not say).
+    if (const fs::path exe = DataFolders::ExecutablePath(); !exe.empty()) {
         if (fs::path found = FindUpward(exe.parent_path()); !found.empty()) return found;
     }
+    std::error_code ec;
     if (fs::path found = FindUpward(fs::current_path(ec)); !found.empty()) return found;
     return "content";
 }

@@ -1,11 +1,22 @@
 #include "platform/scene/content/JsonFieldReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "platform/scene/content/ReferenceQueue.h"
 
 namespace platform {
+
+namespace {
+// Larger numbers would become infinite floats, which no size or position survives.
+bool FitsFloat(const ContentJson& number) {
+    return std::fabs(number.get<double>()) <= std::numeric_limits<float>::max();
+}
+bool AllFitFloat(const ContentJson& numbers) {
+    return std::all_of(numbers.begin(), numbers.end(), FitsFloat);
+}
+}  // namespace
 
 std::string DescribeJson(const ContentJson& value) {
     constexpr std::size_t MaxChars = 40;
@@ -72,6 +83,7 @@ void JsonFieldReader::Read(std::string_view name, float& value) {
     const ContentJson* v = Take(name);
     if (!v) return;
     if (!v->is_number()) return Mismatch(name, "a number", *v);
+    if (!FitsFloat(*v)) return Mismatch(name, "a number in the range of float", *v);
     value = v->get<float>();
 }
 
@@ -90,6 +102,10 @@ void JsonFieldReader::ReadNumbers(std::string_view name, V& value) {
     for (std::size_t i = 0; fits && i < N; ++i) fits = (*v)[i].is_number();
     if (!fits) {
         return Mismatch(name, "an array of " + std::to_string(N) + " numbers", *v);
+    }
+    if (!AllFitFloat(*v)) {
+        return Mismatch(name, "an array of " + std::to_string(N) + " numbers in the range of float",
+                        *v);
     }
     for (int i = 0; i < N; ++i) value[i] = (*v)[static_cast<std::size_t>(i)].get<float>();
 }
@@ -111,6 +127,7 @@ void JsonFieldReader::Read(std::string_view name, std::vector<float>& values) {
     bool fits = v->is_array();
     for (std::size_t i = 0; fits && i < v->size(); ++i) fits = (*v)[i].is_number();
     if (!fits) return Mismatch(name, "an array of numbers", *v);
+    if (!AllFitFloat(*v)) return Mismatch(name, "an array of numbers in the range of float", *v);
     values.clear();
     for (const ContentJson& e : *v) values.push_back(e.get<float>());
 }

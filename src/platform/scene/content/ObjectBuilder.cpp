@@ -71,7 +71,13 @@ void ObjectBuilder::ApplyEntry(SceneObject& object,
     }
     std::string text = object.Name();
     properties.Read("name", text);
-    object.SetName(text);
+    if (text.empty() || text.find('/') != std::string::npos) {
+        // Paths and lookups by name could never reach it.
+        report_.Error(where.Key("name"),
+                      "an object name may be neither empty nor hold '/', got \"" + text + "\"");
+    } else {
+        object.SetName(text);
+    }
     text = object.Tag();
     properties.Read("tag", text);
     object.SetTag(text);

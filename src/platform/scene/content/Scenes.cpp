@@ -1,5 +1,7 @@
 #include "platform/scene/content/Scenes.h"
 
+#include <vector>
+
 #include "platform/core/Log.h"
 #include "platform/scene/content/ComponentRegistry.h"
 #include "platform/scene/content/ContentLibrary.h"
@@ -7,25 +9,22 @@
 namespace platform {
 
 namespace {
-Scenes*& CurrentScenes() {
-    static Scenes* current = nullptr;
-    return current;
+// Every live manager, oldest first. Remembering only the one before would hand back a
+// destroyed manager when they do not go in the reverse order of their making.
+std::vector<Scenes*>& LiveScenes() {
+    static std::vector<Scenes*> live;
+    return live;
 }
 }  // namespace
 
 Scenes::Scenes(World& world, ContentLibrary& library, const ComponentRegistry& registry)
-    : world_(world),
-      loader_(library, registry),
-      self_(std::make_shared<Scenes*>(this)),
-      previous_current_(CurrentScenes()) {
-    CurrentScenes() = this;
+    : world_(world), loader_(library, registry), self_(std::make_shared<Scenes*>(this)) {
+    LiveScenes().push_back(this);
 }
 
-Scenes::~Scenes() {
-    if (CurrentScenes() == this) CurrentScenes() = previous_current_;
-}
+Scenes::~Scenes() { std::erase(LiveScenes(), this); }
 
-Scenes* Scenes::Current() { return CurrentScenes(); }
+Scenes* Scenes::Current() { return LiveScenes().empty() ? nullptr : LiveScenes().back(); }
 
 SceneLoadResult Scenes::Finish(SceneLoadResult result) {
     if (result.Ok()) active_name_ = result.Scene;

@@ -22,7 +22,7 @@ public:
     Scenes(const Scenes&) = delete;
     Scenes& operator=(const Scenes&) = delete;
 
-    // The last one created, until it is destroyed.
+    // The last one created that still exists; null when there is none.
     static Scenes* Current();
 
     SceneCatalog& Catalog() { return catalog_; }
@@ -54,7 +54,6 @@ private:
     std::string active_name_;
     SceneLoadResult last_load_;
     std::shared_ptr<Scenes*> self_;  // a pending load holds it weakly: it may outlive us
-    Scenes* previous_current_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/scene/content/ComponentRegistry.h"
 
 #include "ContentTestSupport.h"
+#include "support/LogCapture.h"
 
 namespace platform::content_test {
 namespace {
@@ -20,6 +21,15 @@ TEST(ComponentRegistry, CreatesByNameAndNamesWhatItMade) {
     // Registering a name again replaces what it builds.
     registry.Register<Marker>("Probe");
     EXPECT_NE(dynamic_cast<Marker*>(registry.Create("Probe").get()), nullptr);
+}
+
+TEST(ComponentRegistry, ARegistrationWithoutANameIsRefusedWithAnError) {
+    testsupport::LogCapture log;
+    ComponentRegistry registry;
+    registry.Register<Probe>("");
+    EXPECT_TRUE(registry.Names().empty());
+    EXPECT_EQ(registry.Create(""), nullptr);
+    EXPECT_TRUE(log.Contains("a registration needs a name"));
 }
 
 }  // namespace

@@ -124,6 +124,27 @@ TEST_F(JsonFieldReaderTest, WrongShapeIsAnErrorWithPathAndLeavesTheValue) {
              return q == IdentityQuat();
          },
          "t.json: /Q: expected an array of 3 numbers"},
+        {"float beyond the range of float", R"({"F": 1e39})",
+         [](FieldReader& r) {
+             float v = 3;
+             r.Read("F", v);
+             return v == 3;
+         },
+         "t.json: /F: expected a number in the range of float, got 1e+39"},
+        {"position beyond the range of float", R"({"V": [0, -1e300, 0]})",
+         [](FieldReader& r) {
+             Vec3 v{7};
+             r.Read("V", v);
+             return v == Vec3(7);
+         },
+         "t.json: /V: expected an array of 3 numbers in the range of float"},
+        {"float list beyond the range of float", R"({"Fs": [1, 1e39]})",
+         [](FieldReader& r) {
+             std::vector<float> v{5};
+             r.Read("Fs", v);
+             return v == std::vector<float>{5};
+         },
+         "t.json: /Fs: expected an array of numbers in the range of float"},
         {"string list with a number", R"({"Ss": ["a", 1]})",
          [](FieldReader& r) {
              std::vector<std::string> v{"keep"};

@@ -90,6 +90,12 @@ TEST_F(SceneLoaderTest, BadFileNamesFileJsonPathAndProblemAndLeavesNothingBuilt)
         {"FractionForInt",
          {"content/scenes/FractionForInt.json: /objects/0/components/Probe/Count: "
           "expected a whole number, got 2.5"}},
+        {"BadObjectName",
+         {"content/scenes/BadObjectName.json: /objects/0/children/0/name: "
+          "an object name may be neither empty nor hold '/', got \"Lane/1\""}},
+        {"HugeNumber",
+         {"content/scenes/HugeNumber.json: /objects/0/position: "
+          "expected an array of 3 numbers in the range of float, got [0,1e+39,0]"}},
         {"UnresolvedRef",
          {"content/scenes/UnresolvedRef.json: /objects/0/components/Probe/Target: "
           "reference \"/Level/Missing\": no object at this path"}},

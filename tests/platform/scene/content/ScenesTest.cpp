@@ -1,5 +1,7 @@
 #include "platform/scene/content/Scenes.h"
 
+#include <memory>
+
 #include "ContentTestSupport.h"
 #include "platform/scene/content/ContentReport.h"
 
@@ -25,6 +27,16 @@ TEST_F(ScenesTest, CatalogGivesBuildIndices) {
     EXPECT_EQ(scenes.ActiveSceneName(), "Level1");
     EXPECT_EQ(scenes.ActiveSceneIndex(), 0);
     EXPECT_NE(world.Find("Level"), nullptr);
+}
+
+TEST_F(ScenesTest, CurrentIsTheNewestLiveManagerWhateverOrderTheyGoIn) {
+    auto first = std::make_unique<Scenes>(world, library, registry);
+    auto second = std::make_unique<Scenes>(world, library, registry);
+    EXPECT_EQ(Scenes::Current(), second.get());
+    first.reset();  // not the newest: the newest stays current
+    EXPECT_EQ(Scenes::Current(), second.get());
+    second.reset();
+    EXPECT_EQ(Scenes::Current(), &scenes) << "not the destroyed first one";
 }
 
 TEST_F(ScenesTest, RequestedLoadReplacesTheSceneAtTheEndOfTheFrame) {
