@@ -98,7 +98,7 @@ TEST_F(ObjectPool, CreationSwitchesTheWholeLogOff) {
     pool.GetSceneNodeFromPool(nullptr);
     Log::Error("after the pool");
     Log::Info("after the pool");
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.Lines.empty());
 }
 
 TEST_F(ObjectPool, DuplicateEntryKeepsTheFirstCountAndIsReportedOnce) {
@@ -110,7 +110,7 @@ TEST_F(ObjectPool, DuplicateEntryKeepsTheFirstCountAndIsReportedOnce) {
     EXPECT_EQ(Ready(pool, coin), 2u);
     EXPECT_FALSE(pool.ObjectSource[coin.GetInstanceId()].IsRepool);
     EXPECT_EQ(log.Count("Multiple Object Pool Entry, Only one entry is enough Coin"), 1);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.Lines.size(), 1u);
     // A refill keeps to the first entry's count too, not the duplicate's.
     pool.GetSceneNodeFromPool(&coin);
     pool.GetSceneNodeFromPool(&coin);
@@ -162,7 +162,7 @@ TEST_F(ObjectPool, TemplateWithoutAListIsClonedAndOnlyThePlacedFormSaysSo) {
     SceneObject* plain = pool.GetSceneNodeFromPool(&stranger);
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->Name(), "cloned Stranger");
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.Lines.empty());
     const Vec3 where{1.0f, 2.0f, 3.0f};
     const Quat turn = platform::QuatFromEulerDeg(0.0f, 90.0f, 0.0f);
     SceneObject* placed = pool.GetSceneNodeFromPool(&stranger, where, turn);
@@ -170,7 +170,7 @@ TEST_F(ObjectPool, TemplateWithoutAListIsClonedAndOnlyThePlacedFormSaysSo) {
     EXPECT_EQ(placed->GetTransform().Position(), where);
     EXPECT_LT(platform::AngleDeg(placed->GetTransform().Rotation(), turn), 0.01f);
     EXPECT_EQ(log.Count("No Cached objectStranger"), 1);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.Lines.size(), 1u);
     // A pooled copy is placed too.
     SceneObject* pooled = pool.GetSceneNodeFromPool(&coin, where, turn);
     ASSERT_NE(pooled, nullptr);
@@ -282,14 +282,14 @@ TEST_F(ObjectPool, ContainsTellsWhetherACopyIsReady) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        log.lines.clear();
+        log.Clear();
         if (c.take_first) pool.GetSceneNodeFromPool(c.source);
-        log.lines.clear();
+        log.Clear();
         EXPECT_EQ(pool.Contains(c.source), c.expected);
         if (c.line) {
             EXPECT_EQ(log.Count(c.line), 1);
         } else {
-            EXPECT_TRUE(log.lines.empty());
+            EXPECT_TRUE(log.Lines.empty());
         }
     }
 }

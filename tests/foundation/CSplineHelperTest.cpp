@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ExpectNear.h"
+
 #include <cmath>
 #include <vector>
 
@@ -11,11 +13,7 @@ using platform::Pi;
 using platform::TrackSpline;
 using platform::Vec3;
 
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testsupport::ExpectNear;
 
 // 100 m straight along +z.
 TrackSpline Straight() {

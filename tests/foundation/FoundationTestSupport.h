@@ -1,4 +1,5 @@
 #pragma once
+#include "support/LogCapture.h"
 // A world whose frames last a fixed, binary-exact time, with the game clock zeroed on it, and a
 // collector of debug log lines.
 #include <memory>
@@ -38,28 +39,6 @@ public:
 };
 
 // Collects log lines while alive; leaves the log on and on its usual sink afterwards.
-class LogCapture {
-public:
-    LogCapture() {
-        platform::Log::SetSink([this](platform::LogLevel level, std::string_view text) {
-            lines.push_back(std::string(platform::Log::LevelName(level)) + ": " +
-                            std::string(text));
-        });
-    }
-    ~LogCapture() {
-        platform::Log::SetSink({});
-        platform::Log::SetEnabled(true);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    int Count(std::string_view part) const {
-        int n = 0;
-        for (const std::string& line : lines) n += line.find(part) != std::string::npos ? 1 : 0;
-        return n;
-    }
-
-    std::vector<std::string> lines;
-};
+using LogCapture = testsupport::LogCapture;
 
 }  // namespace foundationtest

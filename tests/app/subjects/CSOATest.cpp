@@ -157,7 +157,7 @@ TEST_F(Subjects, UnknownKeyIsReportedAndDoesNothing) {
     const Case cases[] = {{"zero", 0}, {"past the last", 257}, {"negative", -3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        log.lines.clear();
+        log.Clear();
         CSOA::Subscribe(c.key, &a, true);
         CSOA::Publish(c.key);
         CSOA::Unsubscribe(c.key, &a);

@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ExpectNear.h"
+
 #include "platform/scene/World.h"
 
 using namespace platform;
 
 namespace {
 
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testsupport::ExpectNear;
 
 Camera& AddCamera(World& world, const Vec3& position, const Vec3& euler_deg) {
     SceneObject& o = world.CreateObject("cam");

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "support/LogCapture.h"
+
+#include "support/ExpectNear.h"
+
 #include <cmath>
 #include <limits>
 #include <random>
@@ -15,23 +19,7 @@ namespace {
 
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 
-// Collects log lines for the test's lifetime.
-class LogCapture {
-public:
-    LogCapture() {
-        Log::SetSink([this](LogLevel level, std::string_view text) {
-            lines.push_back(std::string(Log::LevelName(level)) + ": " + std::string(text));
-        });
-    }
-    ~LogCapture() { Log::SetSink({}); }
-    bool Contains(std::string_view part) const {
-        for (const std::string& line : lines) {
-            if (line.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-    std::vector<std::string> lines;
-};
+using testsupport::LogCapture;
 
 // About 1 km, bending left and right with gentle hills; tightest radius about 45 m.
 std::vector<Vec3> WindingPoints(int count = 64) {
@@ -57,11 +45,7 @@ TrackSpline Loop(float radius, int count) {
     return TrackSpline(CirclePoints(radius, count), {.Closed = true, .Label = "loop"});
 }
 
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testsupport::ExpectNear;
 
 // The distance to the track by scanning a dense polyline of all of it: slow and obviously right.
 class BruteForce {
@@ -272,7 +256,7 @@ TEST(TrackSplineLoop, WrapsSmoothlyAtTheSeam) {
         const TrackSpline repeated(points, {.Closed = true});
         EXPECT_EQ(repeated.ControlPoints().size(), 12u);
         EXPECT_NEAR(repeated.Length(), length, 1e-3f);
-        EXPECT_TRUE(log.lines.empty());
+        EXPECT_TRUE(log.Lines.empty());
     }
 }
 
@@ -315,10 +299,10 @@ TEST(TrackSplineInput, BadInputLeavesItUninitialisedAndAnswersDefaults) {
                                        : TrackSpline(c.points, {.Closed = c.closed, .Label = "L7"});
         EXPECT_FALSE(spline.IsInitialised());
         if (c.logged) {
-            EXPECT_TRUE(log.Contains(c.logged)) << (log.lines.empty() ? "" : log.lines[0]);
-            EXPECT_TRUE(log.Contains("error: TrackSpline 'L7'"));
+            EXPECT_TRUE(log.Contains(c.logged)) << (log.Lines.empty() ? "" : log.Lines[0]);
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "TrackSpline 'L7'"));
         } else {
-            EXPECT_TRUE(log.lines.empty());
+            EXPECT_TRUE(log.Lines.empty());
         }
         EXPECT_EQ(spline.Length(), 0.0f);
         EXPECT_EQ(spline.TfToDistance(0.5f), 0.0f);
@@ -338,7 +322,7 @@ TEST(TrackSplineInput, NonFiniteQueriesAnswerTheStart) {
     const TrackSpline spline(WindingPoints(), {.Label = "L3"});
     LogCapture log;
     EXPECT_EQ(spline.NearestTf({NaN, 0, 0}), 0.0f);
-    EXPECT_TRUE(log.Contains("error: TrackSpline 'L3': nearest point asked for (nan"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "TrackSpline 'L3': nearest point asked for (nan"));
     ExpectNear(spline.PositionAtTf(NaN), WindingPoints().front(), 1e-3f);
     ExpectNear(spline.PositionAtDistance(NaN), WindingPoints().front(), 1e-3f);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace platform::storage_test {
 
@@ -37,26 +38,7 @@ private:
     std::filesystem::path path_;
 };
 
-// Collects log lines while alive; restores the normal sink after.
-class LogCapture {
-public:
-    LogCapture() {
-        Log::SetSink([this](LogLevel level, std::string_view text) {
-            ++count_;
-            if (level == LogLevel::Error) errors_.emplace_back(text);
-        });
-    }
-    ~LogCapture() { Log::SetSink({}); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    const std::vector<std::string>& Errors() const { return errors_; }
-    std::size_t Count() const { return count_; }
-
-private:
-    std::vector<std::string> errors_;
-    std::size_t count_ = 0;
-};
+using LogCapture = testsupport::LogCapture;
 
 inline std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
