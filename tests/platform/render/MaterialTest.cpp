@@ -103,9 +103,11 @@ TEST(MeshRenderer, ReadsMaterialsByNameAndReportsUnknownOnes) {
     const ContentJson fields = ContentJson::parse(R"({"Mesh": "Conveyor",
                                                      "Materials": ["Belt", "Missing"]})");
     ContentReport report;
+    testsupport::LogCapture log;
     JsonFieldReader reader(fields, JsonLocation{"scene.json", "/components/MeshRenderer"}, report);
     r.ReadFields(reader);
     library.Clear();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "unknown material 'Missing'"));
 
     EXPECT_EQ(r.MeshName(), "Conveyor");
     ASSERT_EQ(r.MaterialCount(), 2u);

@@ -190,8 +190,10 @@ TEST(Image, FillAmountIsClampedAndContentOutOfRangeIsReported) {
     const ContentJson fields = ContentJson::parse(
         R"({"FillAmount": 2, "FillMethod": "Radial360", "ImageType": "Sideways"})");
     ContentReport report;
+    testsupport::LogCapture log;
     JsonFieldReader reader(fields, JsonLocation{"ui.json", "/components/Image"}, report);
     image.ReadFields(reader);
+    EXPECT_EQ(log.Errors().size(), 2u) << "each problem is also logged";
     EXPECT_EQ(image.FillAmount(), 1.0f);
     EXPECT_EQ(image.Method(), FillMethod::Radial360);
     ASSERT_EQ(report.Errors().size(), 2u);

@@ -18,8 +18,10 @@ TEST(ComponentRegistry, CreatesByNameAndNamesWhatItMade) {
     ASSERT_NE(dynamic_cast<Probe*>(made.get()), nullptr);
     EXPECT_EQ(registry.NameOf(*made), "Probe");
 
-    // Registering a name again replaces what it builds.
+    // Registering a name again replaces what it builds, and says so.
+    testsupport::LogCapture log;
     registry.Register<Marker>("Probe");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'Probe' registered again"));
     EXPECT_NE(dynamic_cast<Marker*>(registry.Create("Probe").get()), nullptr);
 }
 
