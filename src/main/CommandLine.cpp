@@ -18,7 +18,7 @@ constexpr std::size_t HelpWidth = 80;
 // Reads an option's value text into the options; false when the text is not such a value.
 using SetValue = std::function<bool(std::string_view text, Options& options)>;
 
-struct OptionSpec {
+struct OptionRule {
     std::string_view Name;
     std::string_view ValueName;  // empty for a flag
     std::string_view Wants;      // what a good value is, for the error message
@@ -42,14 +42,14 @@ bool ParseReal(std::string_view text, double& value) {
     return error == std::errc() && stop == end && std::isfinite(value);
 }
 
-OptionSpec Flag(std::string_view name, std::string_view help, bool Options::*field) {
+OptionRule Flag(std::string_view name, std::string_view help, bool Options::*field) {
     return {name, {}, {}, help, [field](std::string_view, Options& options) {
                 options.*field = true;
                 return true;
             }};
 }
 
-OptionSpec PositiveInt(std::string_view name, std::string_view value_name, std::string_view help,
+OptionRule PositiveInt(std::string_view name, std::string_view value_name, std::string_view help,
                        std::optional<int> Options::*field) {
     return {name, value_name, "a positive whole number", help,
             [field](std::string_view text, Options& options) {
@@ -60,7 +60,7 @@ OptionSpec PositiveInt(std::string_view name, std::string_view value_name, std::
             }};
 }
 
-OptionSpec PositiveSeconds(std::string_view name, std::string_view value_name,
+OptionRule PositiveSeconds(std::string_view name, std::string_view value_name,
                            std::string_view help, std::optional<double> Options::*field) {
     return {name, value_name, "a number of seconds above 0 and at most 1", help,
             [field](std::string_view text, Options& options) {
@@ -72,7 +72,7 @@ OptionSpec PositiveSeconds(std::string_view name, std::string_view value_name,
             }};
 }
 
-OptionSpec Whole64(std::string_view name, std::string_view value_name, std::string_view help,
+OptionRule Whole64(std::string_view name, std::string_view value_name, std::string_view help,
                    std::uint64_t Options::*field) {
     return {name, value_name, "a whole number from 0 to 18446744073709551615", help,
             [field](std::string_view text, Options& options) {
@@ -80,7 +80,7 @@ OptionSpec Whole64(std::string_view name, std::string_view value_name, std::stri
             }};
 }
 
-OptionSpec Folder(std::string_view name, std::string_view value_name, std::string_view help,
+OptionRule Folder(std::string_view name, std::string_view value_name, std::string_view help,
                   std::filesystem::path Options::*field) {
     return {name, value_name, "a folder", help, [field](std::string_view text, Options& options) {
                 if (text.empty()) return false;
@@ -92,8 +92,8 @@ OptionSpec Folder(std::string_view name, std::string_view value_name, std::strin
 static_assert(CommandLine::DefaultHeadlessFrames == 600, "the help of --frames says 600");
 
 // Every option, in the order the usage line and --help show them.
-const std::vector<OptionSpec>& Specs() {
-    static const std::vector<OptionSpec> specs = {
+const std::vector<OptionRule>& Rules() {
+    static const std::vector<OptionRule> rules = {
         Flag("--headless", "run without a window, with a fixed frame time", &Options::Headless),
         PositiveInt("--frames", "N",
                     "stop after N frames (headless: 600, ten seconds, when not given; "
@@ -115,12 +115,12 @@ const std::vector<OptionSpec>& Specs() {
                &Options::ContentDir),
         Flag("--help", "show this text and exit", &Options::Help),
     };
-    return specs;
+    return rules;
 }
 
-const OptionSpec* FindSpec(std::string_view name) {
-    for (const OptionSpec& spec : Specs()) {
-        if (spec.Name == name) return &spec;
+const OptionRule* FindRule(std::string_view name) {
+    for (const OptionRule& rule : Rules()) {
+        if (rule.Name == name) return &rule;
     }
     return nullptr;
 }
@@ -191,7 +191,7 @@ CommandLineResult CommandLine::Parse(std::span<const std::string_view> arguments
     }
 
     CommandLineResult result;
-    std::vector<bool> seen(Specs().size(), false);
+    std::vector<bool> seen(Rules().size(), false);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (!argument.starts_with("--")) {
@@ -201,18 +201,18 @@ CommandLineResult CommandLine::Parse(std::span<const std::string_view> arguments
         // Both "--frames 60" and "--frames=60".
         const std::size_t equals = argument.find('=');
         const std::string_view name = argument.substr(0, equals);
-        const OptionSpec* spec = FindSpec(name);
-        if (!spec) return Bad("unknown option " + Quoted(name));
-        const std::size_t index = static_cast<std::size_t>(spec - Specs().data());
+        const OptionRule* rule = FindRule(name);
+        if (!rule) return Bad("unknown option " + Quoted(name));
+        const std::size_t index = static_cast<std::size_t>(rule - Rules().data());
         if (seen[index]) return Bad(std::string(name) + " is given twice");
         seen[index] = true;
 
-        if (spec->IsFlag()) {
+        if (rule->IsFlag()) {
             if (equals != std::string_view::npos) {
                 return Bad(std::string(name) + " takes no value, got " +
                            Quoted(argument.substr(equals + 1)));
             }
-            spec->Set({}, result.Options);
+            rule->Set({}, result.Options);
             continue;
         }
         std::optional<std::string_view> value;
@@ -221,9 +221,9 @@ CommandLineResult CommandLine::Parse(std::span<const std::string_view> arguments
         } else if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--")) {
             value = arguments[++i];
         }
-        const std::string wants = std::string(name) + " needs " + std::string(spec->Wants);
+        const std::string wants = std::string(name) + " needs " + std::string(rule->Wants);
         if (!value) return Bad(wants + ", got nothing");
-        if (!spec->Set(*value, result.Options)) return Bad(wants + ", got " + Quoted(*value));
+        if (!rule->Set(*value, result.Options)) return Bad(wants + ", got " + Quoted(*value));
     }
     if (std::string problem = CheckCombination(result.Options); !problem.empty()) {
         return Bad(std::move(problem));
@@ -239,9 +239,9 @@ CommandLineResult CommandLine::Parse(int argc, const char* const* argv) {
 
 std::string CommandLine::UsageLine() {
     std::string line = "usage: " + std::string(ProgramName);
-    for (const OptionSpec& spec : Specs()) {
-        line += " [" + std::string(spec.Name);
-        if (!spec.IsFlag()) line += " " + std::string(spec.ValueName);
+    for (const OptionRule& rule : Rules()) {
+        line += " [" + std::string(rule.Name);
+        if (!rule.IsFlag()) line += " " + std::string(rule.ValueName);
         line += "]";
     }
     return line;
@@ -253,15 +253,15 @@ std::string CommandLine::HelpText() {
     text += UsageLine() + "\n\n";
     std::size_t width = 0;
     std::vector<std::string> heads;
-    for (const OptionSpec& spec : Specs()) {
-        heads.push_back(std::string(spec.Name) +
-                        (spec.IsFlag() ? "" : " " + std::string(spec.ValueName)));
+    for (const OptionRule& rule : Rules()) {
+        heads.push_back(std::string(rule.Name) +
+                        (rule.IsFlag() ? "" : " " + std::string(rule.ValueName)));
         width = std::max(width, heads.back().size());
     }
     const std::size_t help_column = 2 + width + 2;
-    for (std::size_t i = 0; i < Specs().size(); ++i) {
+    for (std::size_t i = 0; i < Rules().size(); ++i) {
         text += "  " + heads[i] + std::string(width - heads[i].size() + 2, ' ');
-        text += Wrap(Specs()[i].Help, help_column, HelpWidth) + "\n";
+        text += Wrap(Rules()[i].Help, help_column, HelpWidth) + "\n";
     }
     text += "\n" +
             Wrap(
