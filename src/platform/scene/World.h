@@ -82,6 +82,9 @@ public:
     // then `build` makes the new one. The last request in a frame wins.
     void RequestSceneLoad(std::function<void(World&)> build);
     bool HasPendingSceneLoad() const { return static_cast<bool>(pending_load_); }
+    // Asks the host to end the run after this frame (the player quit, or a bot is done).
+    void RequestQuit() { quit_requested_ = true; }
+    bool QuitRequested() const { return quit_requested_; }
     // Called at the start of every frame, before input is latched, with the number the frame
     // will have: where scripted input and the autoplay bot feed the world.
     using InputFeeder = std::function<void(Input&, std::int64_t frame)>;
@@ -135,6 +138,7 @@ private:
     int awake_suspensions_ = 0;
     bool has_pending_destroy_ = false;
     bool walking_systems_ = false;
+    bool quit_requested_ = false;
 };
 
 template <class T>

@@ -65,6 +65,18 @@ TEST(HeadlessHost, RunsExactlyTheFramesAskedForWithTheFixedFrameTimeAndSeed) {
     EXPECT_EQ(host.Failure(), "");
 }
 
+TEST(HeadlessHost, AQuitRequestedDuringAFrameEndsTheRunAfterThatFrame) {
+    std::ostringstream errors;
+    HeadlessHost host({.Frames = 90}, errors);
+    TickerApp app;
+    app.OnUpdate = [](int update) {
+        if (update == 7) World::Current()->RequestQuit();
+    };
+    EXPECT_EQ(host.Run(app), ExitCode::Ok);
+    EXPECT_EQ(host.FramesRun(), 7);
+    EXPECT_EQ(app.UpdatesAtStop, 7);
+}
+
 TEST(HeadlessHost, TheDefaultRunIsTenSecondsAtSixtyFrames) {
     HeadlessHost host(HeadlessHostOptions{});
     TickerApp app;

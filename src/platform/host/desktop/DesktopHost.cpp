@@ -62,7 +62,7 @@ int DesktopHost::Run(HostedApp& app) {
     window.SetInput(&world.GetInput());
 
     bool ok = StartGuarded(app, world, failure_);
-    while (ok && MoreFrames()) {
+    while (ok && MoreFrames() && !world.QuitRequested()) {
         window.PollEvents();
         if (window.ShouldClose()) break;
         UpdateScreen(world.GetScreen(), window.Scale());

@@ -25,7 +25,7 @@ int HeadlessHost::Run(HostedApp& app) {
     World world(std::move(config));
 
     bool ok = StartGuarded(app, world, failure_);
-    while (ok && frames_run_ < options_.Frames) {
+    while (ok && frames_run_ < options_.Frames && !world.QuitRequested()) {
         ok = RunGuarded([&] { world.Frame(); }, [&] { return FrameWhere(frames_run_ + 1); },
                         failure_);
         if (ok) ++frames_run_;
