@@ -6,6 +6,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -22,6 +23,11 @@ inline constexpr float Rad2Deg = 180.0f / Pi;
 inline const Vec3 WorldUp{0.0f, 1.0f, 0.0f};
 inline const Vec3 WorldForward{0.0f, 0.0f, 1.0f};
 inline const Vec3 WorldRight{1.0f, 0.0f, 0.0f};
+
+inline bool IsFinite(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+inline bool IsFinite(const Quat& q) { return std::isfinite(q.w) && IsFinite(Vec3(q.x, q.y, q.z)); }
 
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }

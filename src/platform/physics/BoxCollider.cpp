@@ -8,12 +8,6 @@
 
 namespace platform {
 
-namespace {
-bool IsFinite(const Vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-}  // namespace
-
 BoxCollider::BoxCollider(const Vec3& center, const Vec3& size, bool is_trigger) {
     // Not on an object yet, so the error line cannot name one.
     if (IsFinite(center)) {
@@ -38,9 +32,7 @@ std::optional<std::string> BoxCollider::SizeProblem(const Vec3& size) {
 }
 
 void BoxCollider::SetCenter(const Vec3& center) {
-    if (!IsFinite(center)) {
-        Log::Error("BoxCollider on '" + Name() + "': centre " + VectorText(center) +
-                   " is not a finite number; kept " + VectorText(center_));
+    if (!FiniteOrReported("BoxCollider", *this, "centre", center, "kept " + VectorText(center_))) {
         return;
     }
     center_ = center;

@@ -19,10 +19,6 @@ constexpr float SleepAfterSec = 0.5f;    // of being slow and supported
 constexpr int StableSupportCorners = 3;  // a face (or more) on the ground, not an edge
 constexpr float TeleportTolerance = 1e-5f;
 
-bool IsFinite(const Vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-bool IsFinite(const Quat& q) { return std::isfinite(q.w) && IsFinite(Vec3(q.x, q.y, q.z)); }
 bool IsZero(const Vec3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 
 // The box of a body with no collider, for the response to torques only.
@@ -74,9 +70,8 @@ void RigidBody::SetUseGravity(bool use_gravity) {
 }
 
 void RigidBody::SetVelocity(const Vec3& velocity) {
-    if (!IsFinite(velocity)) {
-        Log::Error("RigidBody on '" + Name() + "': velocity " + VectorText(velocity) +
-                   " is not a finite number; kept " + VectorText(velocity_));
+    if (!FiniteOrReported("RigidBody", *this, "velocity", velocity,
+                          "kept " + VectorText(velocity_))) {
         return;
     }
     velocity_ = velocity;
@@ -84,10 +79,8 @@ void RigidBody::SetVelocity(const Vec3& velocity) {
 }
 
 void RigidBody::SetAngularVelocity(const Vec3& angular_velocity) {
-    if (!IsFinite(angular_velocity)) {
-        Log::Error("RigidBody on '" + Name() + "': angular velocity " +
-                   VectorText(angular_velocity) + " is not a finite number; kept " +
-                   VectorText(angular_velocity_));
+    if (!FiniteOrReported("RigidBody", *this, "angular velocity", angular_velocity,
+                          "kept " + VectorText(angular_velocity_))) {
         return;
     }
     angular_velocity_ = angular_velocity;
@@ -134,11 +127,7 @@ void RigidBody::ReadFields(FieldReader& fields) {
 
 void RigidBody::AddForce(const Vec3& force, ForceMode mode) {
     if (is_kinematic_) return;
-    if (!IsFinite(force)) {
-        Log::Error("RigidBody on '" + Name() + "': force " + VectorText(force) +
-                   " is not a finite number; ignored");
-        return;
-    }
+    if (!FiniteOrReported("RigidBody", *this, "force", force, "ignored")) return;
     switch (mode) {
         case ForceMode::Force:
             force_ += force;
@@ -158,11 +147,7 @@ void RigidBody::AddForce(const Vec3& force, ForceMode mode) {
 
 void RigidBody::AddTorque(const Vec3& torque, ForceMode mode) {
     if (is_kinematic_) return;
-    if (!IsFinite(torque)) {
-        Log::Error("RigidBody on '" + Name() + "': torque " + VectorText(torque) +
-                   " is not a finite number; ignored");
-        return;
-    }
+    if (!FiniteOrReported("RigidBody", *this, "torque", torque, "ignored")) return;
     switch (mode) {
         case ForceMode::Force:
             torque_ += torque;

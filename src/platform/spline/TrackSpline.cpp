@@ -22,10 +22,6 @@ constexpr double MaxSamples = 1 << 21;
 // within a road's width of the track (bench/SplineBench.cpp).
 constexpr float MinCellMeter = 4.0f;
 
-bool IsFinite(const Vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 std::string Describe(const Vec3& v) {
     char text[96];
     std::snprintf(text, sizeof text, "(%g, %g, %g)", static_cast<double>(v.x),

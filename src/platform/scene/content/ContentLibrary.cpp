@@ -2,30 +2,13 @@
 
 #include <fstream>
 #include <sstream>
-#include <system_error>
 
-#include "platform/storage/DataFolders.h"
 
 namespace platform {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool HoldsContent(const fs::path& folder) {
-    std::error_code ec;
-    return fs::is_directory(folder / "content" / "scenes", ec);
-}
-
-// The first folder from `start` upward that holds content/scenes.
-fs::path FindUpward(fs::path start) {
-    std::error_code ec;
-    for (fs::path p = start; !p.empty(); p = p.parent_path()) {
-        if (HoldsContent(p)) return p / "content";
-        if (p == p.parent_path()) break;
-    }
-    return {};
-}
 
 // nlohmann's message without its "[json.exception.parse_error.101] " prefix.
 std::string PlainMessage(const std::string& what) {
@@ -37,22 +20,12 @@ std::string PlainMessage(const std::string& what) {
 
 }  // namespace
 
-ContentLibrary::ContentLibrary() : root_(FindDefaultRoot()) {}
+ContentLibrary::ContentLibrary() : root_("content") {}
 ContentLibrary::ContentLibrary(fs::path root) : root_(std::move(root)) {}
 
 ContentLibrary& ContentLibrary::Default() {
     static ContentLibrary library;
     return library;
-}
-
-fs::path ContentLibrary::FindDefaultRoot() {
-    // Where the executable is, the storage back-end knows (empty where the system does not say).
-    if (const fs::path exe = DataFolders::ExecutablePath(); !exe.empty()) {
-        if (fs::path found = FindUpward(exe.parent_path()); !found.empty()) return found;
-    }
-    std::error_code ec;
-    if (fs::path found = FindUpward(fs::current_path(ec)); !found.empty()) return found;
-    return "content";
 }
 
 bool ContentLibrary::IsValidName(std::string_view name, std::string& problem) {

@@ -21,15 +21,13 @@ struct ContentDocument {
 
 class ContentLibrary {
 public:
-    // Without a root, the content folder next to the executable or above the working folder.
+    // Without a root, "content" in the working folder until the host sets the one it found
+    // (the host's data folders know where content lives).
     ContentLibrary();
     explicit ContentLibrary(std::filesystem::path root);
 
     // The library of the running game.
     static ContentLibrary& Default();
-    // The first "content" folder (one that holds scenes/) next to the executable or its parent
-    // folders, then the working folder and its parents; "content" when there is none.
-    static std::filesystem::path FindDefaultRoot();
     // A name may not pick a path: no '/', '\', "..", and not empty.
     static bool IsValidName(std::string_view name, std::string& problem);
 
