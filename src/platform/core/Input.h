@@ -63,6 +63,21 @@ struct Screen {
     int Height = 1920;
     float Dpi = 160.0f;
     int TargetFrameRate = -1;
+
+    // The render resolution the game asked for (0 x 0: the window's own); the host applies it.
+    int RequestedWidth = 0;
+    int RequestedHeight = 0;
+    bool RequestedFullScreen = false;
+    void SetResolution(int width, int height, bool full_screen) {
+        RequestedWidth = width;
+        RequestedHeight = height;
+        RequestedFullScreen = full_screen;
+    }
+
+    // Asks the engine to give unused memory back now. Objects are freed as they go, so there is
+    // nothing to collect; the count lets tests see that the game asked.
+    int MemoryReclaimRequests = 0;
+    void ReclaimUnusedMemory() { ++MemoryReclaimRequests; }
 };
 
 }  // namespace platform

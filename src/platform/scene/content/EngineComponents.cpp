@@ -11,6 +11,7 @@
 #include "platform/camera/FollowBody.h"
 #include "platform/camera/Noise.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/spline/TrackSplineComponent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
@@ -32,6 +33,7 @@ namespace platform {
 void RegisterEngineComponents(ComponentRegistry& registry) {
     // Physics
     registry.Register<BoxCollider>("BoxCollider");
+    registry.Register<TrackSplineComponent>("TrackSplineComponent");
     registry.Register<RigidBody>("RigidBody");
     // Camera and the virtual-camera rig
     registry.Register<Camera>("Camera");
