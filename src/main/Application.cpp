@@ -1,5 +1,7 @@
 #include "main/Application.h"
 
+#include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <utility>
 #include <vector>
@@ -12,7 +14,9 @@
 #include "platform/scene/content/ContentReport.h"
 #include "platform/scene/content/EngineComponents.h"
 #include "platform/scene/content/Scenes.h"
+#include "platform/host/ExitCode.h"
 #include "platform/storage/FilePrefBackend.h"
+#include "progression/CSceneManagerBase.h"
 
 using platform::ContentLibrary;
 using platform::DataFolders;
@@ -28,6 +32,11 @@ std::filesystem::path SourceTree() {
 #else
     return {};
 #endif
+}
+
+double WallSeconds() {
+    using Clock = std::chrono::steady_clock;
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
 }
 
 std::string JoinProblems(const std::vector<std::string>& problems) {
@@ -47,10 +56,48 @@ bool Application::Start(platform::World& world, std::string& error) {
     platform::ComponentRegistry& registry = platform::ComponentRegistry::Default();
     platform::RegisterEngineComponents(registry);
     RegisterGameComponents(registry);
+    RegisterGameActions();
+    if (options_.ExportSceneInfo) CSceneManagerBase::RequestSceneInfoExportOnce();
+    if (options_.ImportSceneInfo) CSceneManagerBase::RequestSceneInfoImportOnce();
+    StartBot(world);
     return LoadStartupScene(world, error);
 }
 
-void Application::Stop(platform::World& world) { Release(world); }
+void Application::Stop(platform::World& world) {
+    FinishBot(world);
+    Release(world);
+}
+
+void Application::StartBot(platform::World& world) {
+    wall_start_sec_ = WallSeconds();
+    if (!options_.Autoplay) return;
+    bot_ = std::make_unique<AutoplayBot>(options_.Levels);
+    bot_->Report().Seed = options_.Seed;
+    bot_->Attach(world);
+}
+
+void Application::FinishBot(platform::World& world) {
+    if (!bot_) return;
+    bot_->Detach(world);
+    bot_->Report().WallSeconds = WallSeconds() - wall_start_sec_;
+    if (!options_.Report) return;
+    std::string error;
+    if (!bot_->Report().Write(*options_.Report, error)) {
+        std::cerr << CommandLine::ProgramName << ": " << error << "\n";
+        report_failed_ = true;
+    }
+}
+
+int Application::Outcome(int host_exit_code) const {
+    if (host_exit_code != platform::ExitCode::Ok) return host_exit_code;
+    if (report_failed_) return platform::ExitCode::Failure;
+    // Stopped by --frames: the player quit, whatever the bot had played by then.
+    if (!bot_ || !options_.Levels || options_.Frames || bot_->Finished()) return host_exit_code;
+    std::cerr << CommandLine::ProgramName << ": the bot played "
+              << bot_->Report().Levels.size() << " of " << *options_.Levels
+              << " levels before the run's time was up; a level is stuck\n";
+    return platform::ExitCode::Failure;
+}
 
 bool Application::ChooseFolders(std::string& error) {
     std::filesystem::path data = options_.DataDir;
@@ -108,16 +155,21 @@ int Application::Run(const CommandLineOptions& options) {
     Application app(options);
     if (options.Headless) {
         platform::HeadlessHostOptions headless;
-        headless.Frames = options.Frames.value_or(CommandLine::DefaultHeadlessFrames);
         headless.FrameSeconds = options.FrameSeconds.value_or(headless.FrameSeconds);
+        headless.Frames = options.Frames.value_or(CommandLine::DefaultHeadlessFrames);
+        if (options.Autoplay && options.Levels && !options.Frames) {
+            // The bot ends the run itself; the frame budget only catches a stuck level.
+            const double budget = *options.Levels * AutoplaySecondsPerLevel / headless.FrameSeconds;
+            headless.Frames = static_cast<int>(std::min(budget, 2.0e9));
+        }
         headless.Seed = options.Seed;
-        return platform::HeadlessHost(headless).Run(app);
+        return app.Outcome(platform::HeadlessHost(headless).Run(app));
     }
     platform::DesktopHostOptions desktop;
     desktop.Frames = options.Frames;
     desktop.Seed = options.Seed;
     platform::DesktopHost host(desktop);
-    const int exit_code = host.Run(app);
+    const int exit_code = app.Outcome(host.Run(app));
     if (host.NoDisplay()) {
         std::cerr << CommandLine::ProgramName
                   << ": there is no display to open a window on; run without one instead:\n  "

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "main/CommandLine.h"
+#include "main/autoplay/AutoplayBot.h"
 #include "platform/storage/PrefFlushSystem.h"
 #include "platform/host/HostedApp.h"
 #include "platform/storage/DataFolders.h"
@@ -34,7 +35,12 @@ public:
     // Plays with the host the options ask for; returns the exit code.
     static int Run(const CommandLineOptions& options);
 
+    // A level that takes the bot longer than this is taken as stuck, and the run fails.
+    static constexpr double AutoplaySecondsPerLevel = 180.0;
+
     const platform::DataFolders& Folders() const { return folders_; }
+    // Null unless the options ask for --autoplay.
+    const AutoplayBot* Bot() const { return bot_.get(); }
     platform::PrefStore* Prefs() const { return prefs_.get(); }
 
 private:
@@ -42,10 +48,17 @@ private:
     bool OpenPrefs(platform::World& world, std::string& error);
     bool LoadStartupScene(platform::World& world, std::string& error);
     void Release(platform::World& world);
+    void StartBot(platform::World& world);
+    void FinishBot(platform::World& world);
+    // Exit code of a run that ended: a bot that did not play its levels fails it.
+    int Outcome(int host_exit_code) const;
 
     CommandLineOptions options_;
     platform::DataFolders folders_;
     std::unique_ptr<platform::PrefStore> prefs_;
     std::unique_ptr<platform::PrefFlushSystem> prefs_flush_;
     std::unique_ptr<platform::Scenes> scenes_;
+    std::unique_ptr<AutoplayBot> bot_;
+    double wall_start_sec_ = 0.0;
+    bool report_failed_ = false;
 };

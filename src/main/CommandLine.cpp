@@ -80,6 +80,16 @@ OptionRule Whole64(std::string_view name, std::string_view value_name, std::stri
             }};
 }
 
+OptionRule OutputFile(std::string_view name, std::string_view value_name, std::string_view help,
+                      std::optional<std::string> Options::*field) {
+    return {name, value_name, "a file name, or - for standard output", help,
+            [field](std::string_view text, Options& options) {
+                if (text.empty()) return false;
+                options.*field = std::string(text);
+                return true;
+            }};
+}
+
 OptionRule Folder(std::string_view name, std::string_view value_name, std::string_view help,
                   std::filesystem::path Options::*field) {
     return {name, value_name, "a folder", help, [field](std::string_view text, Options& options) {
@@ -113,6 +123,18 @@ const std::vector<OptionRule>& Rules() {
                "where scenes and templates are read from (default: the content folder found "
                "beside the program)",
                &Options::ContentDir),
+        Flag("--autoplay",
+             "a built-in bot plays: it taps to start and takes the next level on every result",
+             &Options::Autoplay),
+        PositiveInt("--levels", "N", "with --autoplay: exit after N levels", &Options::Levels),
+        OutputFile("--report", "FILE",
+                   "with --autoplay: write a JSON summary of the run to FILE (- for standard "
+                   "output)",
+                   &Options::Report),
+        Flag("--export-scene-info", "write the configured scene list to AppData/sceneinfo.xml "
+             "in the data folder at start-up", &Options::ExportSceneInfo),
+        Flag("--import-scene-info", "read the scene list settings from AppData/sceneinfo.xml "
+             "in the data folder at start-up", &Options::ImportSceneInfo),
         Flag("--help", "show this text and exit", &Options::Help),
     };
     return rules;
@@ -172,6 +194,8 @@ std::string CheckCombination(const Options& options) {
     if (options.FrameSeconds && !options.Headless) {
         return "--frame-time works only with --headless (a window runs in real time)";
     }
+    if (options.Levels && !options.Autoplay) return "--levels works only with --autoplay";
+    if (options.Report && !options.Autoplay) return "--report works only with --autoplay";
     return {};
 }
 

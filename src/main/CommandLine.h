@@ -23,6 +23,15 @@ struct CommandLineOptions {
     std::filesystem::path DataDir{};
     // Empty: found beside the executable (or in the source tree of a developer build).
     std::filesystem::path ContentDir{};
+    // The built-in bot plays: it taps to start and takes the next level on every result.
+    bool Autoplay = false;
+    // With --autoplay: the run ends after this many levels. Empty: it plays until --frames.
+    std::optional<int> Levels{};
+    // With --autoplay: where the JSON summary goes; "-" is standard output. Empty: none.
+    std::optional<std::string> Report{};
+    // Write the configured scene list to the data folder, or read it from there, once at start.
+    bool ExportSceneInfo = false;
+    bool ImportSceneInfo = false;
     bool Help = false;
 };
 

@@ -1,12 +1,95 @@
 #include "main/GameComponents.h"
 
+#include "app/game/CCamRatioAdjuster.h"
+#include "app/game/CCameraShaker.h"
+#include "app/game/CProductSpecificGameManager.h"
+#include "app/game/CProductSpecificLevelProcessor.h"
+#include "app/level/CLevelObject.h"
+#include "app/level/CProductSpecificLevelManager.h"
+#include "app/level/CProductSpecificLevelObject.h"
+#include "app/level/CStandInLevelObject.h"
+#include "app/level/CStandInLevelProcessor.h"
+#include "app/shell/CAppBase.h"
+#include "app/shell/CGameEndWithFailAnimationEventListner.h"
+#include "app/shell/CGameEndWithSuccessAnimationEventListner.h"
+#include "app/shell/CProductSpecificApp.h"
+#include "app/shell/CTabToPlayReceiver.h"
 #include "app/subjects/CSubjectCreator.h"
 #include "foundation/CObjectPoolingSystem.h"
+#include "gameplay/CEnvironment.h"
+#include "gameplay/CLevelEndConveyner.h"
+#include "gameplay/CLevelEndTower.h"
+#include "gameplay/CPlayer.h"
 #include "platform/scene/content/ComponentRegistry.h"
+#include "platform/ui/UiActions.h"
+#include "progression/CProductSpecificSceneManager.h"
+#include "progression/CUserPersistentData.h"
+#include "progression/upgrade/CGenericUpgradeCostCalculator.h"
+#include "progression/upgrade/CUpgradableObjectBase.h"
+#include "ui/CEffectManagerBase.h"
+#include "ui/CLifeController.h"
+#include "ui/CObjectVisibilityController.h"
+#include "ui/CProductSpecificGamePlayUI.h"
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
     // Foundation
     registry.Register<CObjectPoolingSystem>("CObjectPoolingSystem");
     // Application
     registry.Register<CSubjectCreator>("CSubjectCreator");
+    registry.Register<CProductSpecificApp>("CProductSpecificApp");
+    registry.Register<CTabToPlayReceiver>("CTabToPlayReceiver");
+    registry.Register<CGameEndWithSuccessAnimationEventListner>(
+        "CGameEndWithSuccessAnimationEventListner");
+    registry.Register<CGameEndWithFailAnimationEventListner>(
+        "CGameEndWithFailAnimationEventListner");
+    registry.Register<CProductSpecificGameManager>("CProductSpecificGameManager");
+    registry.Register<CCameraShaker>("CCameraShaker");
+    registry.Register<CCamRatioAdjuster>("CCamRatioAdjuster");
+    registry.Register<CProductSpecificLevelProcessor>("CProductSpecificLevelProcessor");
+    registry.Register<CProductSpecificLevelManager>("CProductSpecificLevelManager");
+    registry.Register<CLevelObject>("CLevelObject");
+    registry.Register<CProductSpecificLevelObject>("CProductSpecificLevelObject");
+    registry.Register<CStandInLevelObject>("CStandInLevelObject");
+    registry.Register<CStandInLevelProcessor>("CStandInLevelProcessor");
+    // Progression
+    registry.Register<CProductSpecificSceneManager>("CProductSpecificSceneManager");
+    registry.Register<CUserPersistentData>("CUserPersistentData");
+    registry.Register<CUpgradableObjectBase>("CUpgradableObjectBase");
+    registry.Register<CGenericUpgradeCostCalculator>("CGenericUpgradeCostCalculator");
+    // Gameplay
+    registry.Register<CPlayer>("CPlayer");
+    registry.Register<CLevelEndConveyner>("CLevelEndConveyner");
+    registry.Register<CLevelEndTower>("CLevelEndTower");
+    registry.Register<CEnvironment>("CEnvironment");
+    // UI
+    registry.Register<CProductSpecificGamePlayUI>("CProductSpecificGamePlayUI");
+    registry.Register<CObjectVisibilityController>("CObjectVisibilityController");
+    registry.Register<CEffectManagerBase>("CEffectManagerBase");
+    registry.Register<CLifeController>("CLifeController");
+}
+
+void RegisterGameActions() {
+    using platform::UiActions;
+    // The menu's play control. In instant launch mode the level already runs behind the menu
+    // and play starts as the start mode says, so there the control is one more tap on the
+    // screen.
+    UiActions::Register<CAppBase>("CAppBase.StartPlay", [](CAppBase& app) {
+        if (app.GetIsLaunchModeLateGameplayLoad()) {
+            app.StartPlay();
+        } else {
+            app.OnScreenTab();
+        }
+    });
+    UiActions::Register<CAppBase>("CAppBase.OnNextLevelClicked",
+                                  [](CAppBase& app) { app.OnNextLevelClicked(); });
+    UiActions::Register<CAppBase>(
+        "CAppBase.OnNextLevelWithWithMultipliedCoinClicked",
+        [](CAppBase& app) { app.OnNextLevelWithWithMultipliedCoinClicked(); });
+    UiActions::Register<CAppBase>("CAppBase.OnRestartClicked",
+                                  [](CAppBase& app) { app.OnRestartClicked(); });
+    UiActions::Register<CAppBase>("CAppBase.PassLevel", [](CAppBase& app) { app.PassLevel(); });
+    UiActions::Register<CTabToPlayReceiver>("CTabToPlayReceiver.OnScreenTab",
+                                            [](CTabToPlayReceiver& r) { r.OnScreenTab(); });
+    UiActions::Register<CTabToPlayReceiver>("CTabToPlayReceiver.OnPointerEnter",
+                                            [](CTabToPlayReceiver& r) { r.OnPointerEnter(); });
 }

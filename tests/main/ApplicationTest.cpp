@@ -72,7 +72,9 @@ CommandLineOptions OptionsFor(const TempFolder& data) {
 
 TEST(Application, BuildsTheStartupSceneAndSavesPreferencesOncePerChangedFrame) {
     TempFolder data;
-    AppUnderTest app(OptionsFor(data));
+    CommandLineOptions options = OptionsFor(data);
+    options.ContentDir = std::filesystem::path(CARRYON_SOURCE_DIR) / "tests/fixtures/startup-only";
+    AppUnderTest app(options);
     app.WriterFrames = 3;
     std::ostringstream errors;
     HeadlessHost host({.Frames = 5}, errors);

@@ -36,6 +36,15 @@ TEST(CommandLine, GoodCommandLinesSetTheirOptions) {
         {"folders",
          {"--data-dir", "/tmp/save", "--content-dir", "my content"},
          {.DataDir = "/tmp/save", .ContentDir = "my content"}},
+        {"the bot plays levels and reports to standard output",
+         {"--headless", "--autoplay", "--levels", "12", "--report", "-"},
+         {.Headless = true, .Autoplay = true, .Levels = 12, .Report = "-"}},
+        {"the bot in a window, report to a file",
+         {"--autoplay", "--report=run.json"},
+         {.Autoplay = true, .Report = "run.json"}},
+        {"scene list export and import",
+         {"--export-scene-info", "--import-scene-info"},
+         {.ExportSceneInfo = true, .ImportSceneInfo = true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -48,6 +57,11 @@ TEST(CommandLine, GoodCommandLinesSetTheirOptions) {
         EXPECT_EQ(got.Seed, c.expected.Seed);
         EXPECT_EQ(got.DataDir, c.expected.DataDir);
         EXPECT_EQ(got.ContentDir, c.expected.ContentDir);
+        EXPECT_EQ(got.Autoplay, c.expected.Autoplay);
+        EXPECT_EQ(got.Levels, c.expected.Levels);
+        EXPECT_EQ(got.Report, c.expected.Report);
+        EXPECT_EQ(got.ExportSceneInfo, c.expected.ExportSceneInfo);
+        EXPECT_EQ(got.ImportSceneInfo, c.expected.ImportSceneInfo);
         EXPECT_FALSE(got.Help);
     }
 }
@@ -112,6 +126,14 @@ TEST(CommandLine, BadCommandLinesNameTheOptionAndTheValueAndExitWithTwo) {
          {"--headless", "level3"},
          "unexpected argument \"level3\" (options start with --)"},
         {"option twice", {"--frames", "1", "--frames", "2"}, "--frames is given twice"},
+        {"levels without the bot", {"--levels", "3"}, "--levels works only with --autoplay"},
+        {"levels zero",
+         {"--autoplay", "--levels", "0"},
+         "--levels needs a positive whole number, got \"0\""},
+        {"report without the bot", {"--report", "-"}, "--report works only with --autoplay"},
+        {"report empty",
+         {"--autoplay", "--report="},
+         "--report needs a file name, or - for standard output, got \"\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -21,6 +21,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -63,6 +64,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Toggle>("Toggle");
     registry.Register<Slider>("Slider");
     registry.Register<UiEventSystem>("UiEventSystem");
+    registry.Register<Joystick>("Joystick");
 }
 
 }  // namespace platform

@@ -1,0 +1,72 @@
+#include "app/game/CCamRatioAdjuster.h"
+
+#include <string>
+
+#include "platform/camera/Camera.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/core/Log.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/World.h"
+
+void CCamRatioAdjuster::ReadFields(platform::FieldReader& fields) {
+    fields.ReadEnum("CamAdjusterMode", CamAdjusterMode,
+                    {{ECamAdjusterMode::WidthAndHeightRef, "WidthAndHeightRef"},
+                     {ECamAdjusterMode::OnlyWidth, "OnlyWidth"},
+                     {ECamAdjusterMode::OnlyHeight, "OnlyHeight"}});
+    if (fields.Has("OverridedAspectRatioEntities")) OverridedAspectRatioEntities.clear();
+    fields.ReadArray("OverridedAspectRatioEntities",
+                     [this](platform::FieldReader& entry, std::size_t) {
+                         COverridedAspectRatioEntity e;
+                         entry.Read("FieldOfView", e.FieldOfView);
+                         entry.Read("MinFOVLimit", e.MinFOVLimit);
+                         entry.Read("MaxFOVLimit", e.MaxFOVLimit);
+                         OverridedAspectRatioEntities.push_back(e);
+                     });
+}
+
+void CCamRatioAdjuster::Awake() { Instance = platform::Ref<CCamRatioAdjuster>(this); }
+
+void CCamRatioAdjuster::AdjustCamRatio(platform::VirtualCamera* cam) {
+    if (!EnableAdjuster) return;
+    if (!cam) {
+        platform::Log::Error("Cannot find virtual camera");
+        return;
+    }
+    const platform::Screen& screen = GetWorld().GetScreen();
+    if (screen.Width <= 0 || screen.Height <= 0) {
+        platform::Log::Error("CCamRatioAdjuster: the screen has no size (" +
+                             std::to_string(screen.Width) + " x " + std::to_string(screen.Height) +
+                             ")");
+        return;
+    }
+    const float aspect = static_cast<float>(screen.Height) / static_cast<float>(screen.Width);
+
+    for (const COverridedAspectRatioEntity& e : OverridedAspectRatioEntities) {
+        if (e.MinFOVLimit <= aspect && aspect <= e.MaxFOVLimit) {
+            cam->Lens().FieldOfViewDeg = e.FieldOfView;
+            return;
+        }
+    }
+
+    const platform::Camera* main = platform::Camera::Main(GetWorld());
+    const bool orthographic = main && main->Orthographic();
+    const float default_aspect =
+        static_cast<float>(DefaultScreenHeight) / static_cast<float>(DefaultScreenWidth);
+    switch (CamAdjusterMode) {
+        case ECamAdjusterMode::WidthAndHeightRef:
+            // An orthographic main camera scales the size the same way, and the result lands in
+            // the field of view all the same.
+            cam->Lens().FieldOfViewDeg =
+                aspect * (orthographic ? DefaultCamSize : DefaultCamFOW) / default_aspect;
+            break;
+        case ECamAdjusterMode::OnlyWidth:
+            if (!orthographic) {
+                cam->Lens().FieldOfViewDeg = DefaultCamFOW *
+                                             static_cast<float>(DefaultScreenWidth) /
+                                             static_cast<float>(screen.Width);
+            }
+            break;
+        case ECamAdjusterMode::OnlyHeight:
+            break;
+    }
+}

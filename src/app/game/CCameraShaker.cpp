@@ -1,0 +1,37 @@
+#include "app/game/CCameraShaker.h"
+
+#include "platform/camera/Noise.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneObject.h"
+
+void CCameraShaker::Awake() { SetEnabled(false); }
+
+platform::Noise* CCameraShaker::FindNoise() const { return GetComponent<platform::Noise>(); }
+
+void CCameraShaker::Shake(float amp, float freq, float duration_sec) {
+    timer_.Tick();
+    amplitude_ = amp;
+    frequency_ = freq;
+    duration_sec_ = duration_sec;
+    SetEnabled(true);
+    if (platform::Noise* noise = FindNoise()) {
+        noise->SetEnabled(true);
+    } else {
+        platform::Log::Error("CCameraShaker: the virtual camera has no Noise to shake");
+    }
+}
+
+void CCameraShaker::Update() {
+    const float elapsed = timer_.Tock();
+    platform::Noise* noise = FindNoise();
+    if (elapsed > duration_sec_) {
+        if (noise) noise->SetEnabled(false);
+        SetEnabled(false);
+        return;
+    }
+    if (!noise) return;
+    // Fades linearly from the shake's gains to nothing.
+    const float k = elapsed / duration_sec_;
+    noise->SetAmplitudeGain(amplitude_ + (0.0f - amplitude_) * k);
+    noise->SetFrequencyGain(frequency_ + (0.0f - frequency_) * k);
+}

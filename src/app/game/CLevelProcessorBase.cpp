@@ -1,0 +1,3 @@
+#include "app/game/CLevelProcessorBase.h"
+
+void CLevelProcessorBase::Awake() { Instance = platform::Ref<CLevelProcessorBase>(this); }

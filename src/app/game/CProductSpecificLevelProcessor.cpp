@@ -1,0 +1,186 @@
+#include "app/game/CProductSpecificLevelProcessor.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "app/game/CGameManagerBase.h"
+#include "gameplay/CEnvironment.h"
+#include "gameplay/CLevelEndConveyner.h"
+#include "gameplay/CLevelEndTower.h"
+#include "gameplay/CMap.h"
+#include "gameplay/CPlayer.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Log.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/Transform.h"
+#include "platform/spline/TrackSplineComponent.h"
+#include "services/haptics/CVibrationManager.h"
+
+namespace {
+
+constexpr const char* PlayerMissingText = "Player is not assigned!";
+constexpr const char* SplineMissingText = "Spline is not assigned!";
+constexpr const char* ConveynerMissingText = "LevelEndConveyner is not assigned!";
+
+void Haptic(EHapticTypes type) {
+    if (auto* vibration = CVibrationManager::Instance.Get()) vibration->Haptic(type);
+}
+
+void SetLevelResult(EEndGameState result) {
+    if (auto* game = CGameManagerBase::Instance.Get()) game->SetEndGameState(result);
+}
+
+}  // namespace
+
+CProductSpecificLevelProcessor::CProductSpecificLevelProcessor() = default;
+CProductSpecificLevelProcessor::~CProductSpecificLevelProcessor() = default;
+
+void CProductSpecificLevelProcessor::ReadFields(platform::FieldReader& fields) {
+    fields.ReadEnum("LevelType", LevelType,
+                    {{ELevelType::Summer, "Summer"}, {ELevelType::Winter, "Winter"}});
+    // Normally given by the level object; a scene may name them itself.
+    fields.Read("Spline", Spline);
+    fields.Read("Player", Player);
+    fields.Read("LevelEndConveyner", LevelEndConveyner);
+    fields.Read("Enviroments", Enviroments);
+}
+
+void CProductSpecificLevelProcessor::Awake() {
+    CLevelProcessorBase::Awake();
+    ProductSpecificLevelProcessorInstance = platform::Ref<CProductSpecificLevelProcessor>(this);
+}
+
+void CProductSpecificLevelProcessor::Start() {
+    const CPlayer* player = Player.Get();
+    const CLevelEndConveyner* conveyor = LevelEndConveyner.Get();
+    if (!player) ReportMissing(PlayerMissingText, player_missing_reported_);
+    if (!conveyor) ReportMissing(ConveynerMissingText, conveyor_missing_reported_);
+    if (!player || !conveyor) return;
+    const float player_z = player->GetTransform().Position().z;
+    TotalLevelLength = std::fabs(conveyor->GetTransform().Position().z - player_z);
+    PlayerInitialPos = player_z;
+}
+
+void CProductSpecificLevelProcessor::AddListenerGameStartEvent(std::function<void()> listener) {
+    GameStartEvent.push_back(std::move(listener));
+}
+
+void CProductSpecificLevelProcessor::AddListenerGameEndEvent(std::function<void()> listener) {
+    GameEndEvent.push_back(std::move(listener));
+}
+
+void CProductSpecificLevelProcessor::AddListenerToTowerFalledEvent(std::function<void()> listener) {
+    if (CLevelEndConveyner* conveyor = LevelEndConveyner.Get()) {
+        conveyor->AddListenerToOnTowerFalledEvent(std::move(listener));
+        return;
+    }
+    platform::Log::Error(ConveynerMissingText);
+}
+
+void CProductSpecificLevelProcessor::AddListener2OnLuggageFirstTouchFinish(
+    std::function<void()> listener) {
+    if (CLevelEndConveyner* conveyor = LevelEndConveyner.Get()) {
+        conveyor->AddListener2OnLuggageFirstTouchEvent(std::move(listener));
+        return;
+    }
+    platform::Log::Error(ConveynerMissingText);
+}
+
+// ---- level-state machine -----------------------------------------------------------------------
+
+void CProductSpecificLevelProcessor::RunLevel() {
+    switch (LevelState) {
+        case ELevelStates::Init:
+            if (!Player) ReportMissing(PlayerMissingText, player_missing_reported_);
+            Map = std::make_unique<CMap>(Player, Enviroments);
+            LevelState = ELevelStates::WaitForSplineInitiliazion;
+            break;
+        case ELevelStates::WaitForSplineInitiliazion: {
+            const platform::TrackSplineComponent* spline = Spline.Get();
+            if (!spline) {
+                ReportMissing(SplineMissingText, spline_missing_reported_);
+                break;  // no track, no start
+            }
+            if (!spline->IsInitialised()) break;
+            if (CLevelEndConveyner* conveyor = LevelEndConveyner.Get()) {
+                if (CLevelEndTower* tower = conveyor->GetLevelEndTower()) {
+                    tower->CalculateDistanceOnSpline();
+                } else {
+                    platform::Log::Error("LevelEndConveyner has no CLevelEndTower!");
+                }
+            } else {
+                ReportMissing(ConveynerMissingText, conveyor_missing_reported_);
+            }
+            RaiseListeners(GameStartEvent);
+            LevelState = ELevelStates::Playing;
+            break;
+        }
+        case ELevelStates::Playing:
+            StepPlaying();
+            break;
+        case ELevelStates::WaitForLevelEndMode:
+            LevelState = ELevelStates::WaitForPlaneFly;
+            break;
+        case ELevelStates::WaitForPlaneFly:
+            if (IsPlaneFlied) LevelState = ELevelStates::DecisionEndGame;
+            break;
+        case ELevelStates::DecisionEndGame:
+            // Every level of this game ends as a win.
+            LevelState = ELevelStates::EndGameWithSuccess;
+            break;
+        case ELevelStates::EndGameWithSuccess:
+            Haptic(EHapticTypes::Success);
+            SetLevelResult(EEndGameState::Win);
+            LevelState = ELevelStates::EndGame;
+            break;
+        case ELevelStates::EndGameWithFailure:
+            Haptic(EHapticTypes::Failure);
+            SetLevelResult(EEndGameState::Fail);
+            LevelState = ELevelStates::EndGame;
+            break;
+        case ELevelStates::EndGame:
+            break;
+        default:
+            throw platform::NotImplementedError(
+                "CProductSpecificLevelProcessor: no step for level state " +
+                std::to_string(static_cast<int>(LevelState)));
+    }
+}
+
+void CProductSpecificLevelProcessor::StepPlaying() {
+    if (Map) Map->OpenEnvironment();
+    const CPlayer* player = Player.Get();
+    if (!player) {
+        ReportMissing(PlayerMissingText, player_missing_reported_);
+        return;
+    }
+    const float player_z = player->GetTransform().Position().z;
+    // Not clamped: behind the start reads below 0, past the conveyor above 100. A level whose
+    // runner starts on the conveyor has no length to measure against.
+    PlayerTravelledDistanceCurrentPercent =
+        TotalLevelLength > 0.0f ? (player_z - PlayerInitialPos) / TotalLevelLength * 100.0f : 0.0f;
+    if (auto* game = CGameManagerBase::Instance.Get()) {
+        game->SetProgressPercent(PlayerTravelledDistanceCurrentPercent);
+    }
+    if (!LevelEndConveyner) ReportMissing(ConveynerMissingText, conveyor_missing_reported_);
+    if (GetIsRunEnded()) {
+        RaiseListeners(GameEndEvent);
+        LevelState = ELevelStates::WaitForLevelEndMode;
+    }
+}
+
+bool CProductSpecificLevelProcessor::GetIsRunEnded() const {
+    const CPlayer* player = Player.Get();
+    const CLevelEndConveyner* conveyor = LevelEndConveyner.Get();
+    const CLevelEndTower* tower = conveyor ? conveyor->GetLevelEndTower() : nullptr;
+    if (!player || !tower) return false;
+    const float dz = tower->GetTransform().Position().z - player->GetTransform().Position().z;
+    return std::fabs(dz) < RunEndDistanceMeter;
+}
+
+void CProductSpecificLevelProcessor::ReportMissing(const char* text, bool& reported) {
+    if (reported) return;
+    reported = true;
+    platform::Log::Error(text);
+}

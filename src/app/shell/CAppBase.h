@@ -1,0 +1,170 @@
+#pragma once
+// The application shell of one level scene: one state machine, stepped three times a frame,
+// that carries the player from the scene load through the menu, the level, the end-of-level
+// analytics and advertisement and the result screen to the next level or a restart. It owns no
+// gameplay: it drives the game manager, the level manager and the gameplay UI that sit on its
+// own scene object, and the result and menu screens call its button handlers.
+#include <string>
+
+#include "app/shell/EAppLaunchMode.h"
+#include "app/shell/EAppState.h"
+#include "app/shell/ESkipButtonDisplayPolicy.h"
+#include "app/shell/EStartMode.h"
+#include "app/subjects/IObserver.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+class CLevelManagerBase;
+class CGameManagerBase;
+class CGameplayUIBase;
+class CUserPersistentData;
+class CAdsObserverArgs;
+
+class CAppBase : public platform::Component, public IObserver {
+public:
+    static inline platform::Ref<CAppBase> Instance;
+
+    // --- settings (the per-scene ones come from content, see ReadFields) ---
+    EStartMode StartMode = EStartMode::TabAndReleaseToStart;
+    EAppLaunchMode AppLaunchMode = EAppLaunchMode::LateGameplayLoad;
+    EAppState AppState = EAppState::Init;
+    ESkipButtonDisplayPolicy SkipButtonDisplayPolicy = ESkipButtonDisplayPolicy::AlwaysShow;
+    int SuccessiveFailCountLimitValueToShowSkipButtonDisplay = 2;
+    bool EnablePerformanceAnalyzier = false;
+    bool EnableAppReview = false;
+    bool LogSystemStatusEnabled = false;
+    float SystemStatusLogIntervalSec = 5.0f;
+    bool InitialSoundFxOnStatus = true;
+    bool InitialVibrationOnStatus = true;
+    bool LoadingScreenEnabled = false;
+    float MaxLoadingDurationSec = 5.0f;
+    float AutoRestartDelay = 0.5f;
+    float AdsShowupTimeAfterAdRequest = 3.0f;
+    float MaxLevelEndAdShowupWaitDurationSec = 2.0f;
+    std::string LevelFailCountKey = "LevelFailCount";
+    float RewardedCoinMultiplier = 3.0f;
+
+    // Every setting by its own name; an enumeration by its value's name.
+    void ReadFields(platform::FieldReader& fields) override;
+
+    // --- life cycle ---
+    void Awake() override;
+    void Start() override;
+    // Three steps of the machine, then the debug keys and the heartbeat.
+    void Update() override;
+    void OnDestroy() override;
+
+    // Ads status and the reset of all stored data; other subjects are ignored.
+    void UpdateObserver(CObserverArgs* obj) override;
+
+    // --- operations (the button handlers are public for the screens and the autoplay bot) ---
+    virtual void InitApp();
+    virtual void EnterMainMenu();
+    virtual void EnterRestartMenu();
+    virtual void StartLevel();
+    virtual void RestartLevel();
+    virtual void OnRestartClicked();
+    virtual void OnNextLevelWithWithMultipliedCoinClicked();
+    virtual void OnReceivedRewardedCoin(int coin);
+    virtual void DeliverRewardedCoins();
+    // Moves on to the next level; returns the state to go to (the caller stores it).
+    virtual EAppState ProcessesRewardCollect(bool deliver_rewarded_coins);
+    virtual void OnNextLevelClicked();
+    virtual void OnWatchVideoAndGetRewardClicked() {}
+    virtual void PassLevel();
+    virtual void EndLevel();
+    virtual void EndLevelImmadiate();
+    virtual void GamePlayPeriodicUpdates();
+    virtual void GamePlayEntryUpdate();
+    virtual void DisplayGameResult();
+    virtual void StartPlay();
+    virtual void StartPerformanceMeasure();
+    virtual void StopPerformanceMeasure();
+    virtual void AppStateMachine();
+    virtual void OnReviveClicked() {}
+    virtual int GetScore();
+    virtual std::string GetRewardVideoAnalyticsPlacementId(int placement);
+
+    float GetCurrentLevelPlayTime() const;
+    float GetTimeSinceLevelLoad() const;
+    void OnShowInventoryClicked();
+    void OnInventoryCloseClicked();
+    // Debug level switch by the N and B keys; the frame loop does not call it.
+    void ChangeNextLevel();
+    void OnScreenTab();
+    void OnScreenTouch();
+    void OnGameEndWithSuccessAnimationFinished();
+    void SetSpecialSceneLoadRequest(int level_ind);
+    void HandleSoundFx();
+    void HandleVibration();
+
+    // --- accessors ---
+    CLevelManagerBase* GetLevelManager() const;
+    CGameManagerBase* GetGameManager() const;
+    CGameplayUIBase* GetGameplayUI() const;
+    CUserPersistentData* GetUserPersistentData() const;
+    bool GetIsLaunchModeInstantGameplayLoad() const {
+        return AppLaunchMode == EAppLaunchMode::InstantGameplayLoad;
+    }
+    bool GetIsLaunchModeLateGameplayLoad() const {
+        return AppLaunchMode == EAppLaunchMode::LateGameplayLoad;
+    }
+    int GetSuccessiveLevelFailCount() const { return SuccessiveLevelFailCount; }
+    bool GetIsFirstTabReceived() const { return IsFirstTabReceived; }
+    bool GetLevelFinishAdClosed() const { return LevelFinishAdClosed; }
+    bool GetLevelFinishAdShowed() const { return LevelFinishAdShowed; }
+
+protected:
+    // The work of the states that do more than one line.
+    void RestartExitStep();
+    void AutoRestartStep();
+    void WaitLevelFinishStep();
+    void StartPostGameEndProcessesStep();
+    void WaitLevelFinishAdStep();
+    void WaitLevelFinishAdCloseStep();
+    void LoadingMenuWaitStep();
+
+    void OnAdsStatus(const CAdsObserverArgs& args);
+    void IncreaseLevelFailCount();
+    void ResetLevelFailCount();
+    void SendLevelFailResons();
+    void SendGameEndAnalytics();
+    bool ShouldDisplayEndLevelAd() const;
+    bool GetIsLevelEndIntersitialReady() const;
+    void ShowLevelEndAd();
+    void CheckKeyboardCommands();
+    void LogSystemStatus();
+    // "LV. <n>", or the scene's own name for special and bonus scenes, handed to the UI.
+    void SetLevelText();
+    // The UI's main-menu coin total, when both the UI and the stored data are there.
+    void ShowMainMenuTotalCoins();
+    platform::Routine StartBannerAds();
+
+    // --- found on the app's own scene object at creation ---
+    platform::Ref<CLevelManagerBase> LevelManager;
+    platform::Ref<CGameManagerBase> GameManager;
+    platform::Ref<CGameplayUIBase> GameplayUI;
+    platform::Ref<CUserPersistentData> UserPersistentData;
+
+    // --- time references, seconds (the clock of each is named where it is taken) ---
+    float LoadRefTimeSec = 0.0f;
+    float LoadingMenuTimeRef = 0.0f;
+    float AutoRestartTimeRefSec = 0.0f;
+    float RestartRefTime = 0.0f;
+    float RewardedAdShowupRefTimeSec = 0.0f;
+    float LevelEndAdDisplayRefTimeSec = 0.0f;
+    float RewardedAdCoinDeliveryRefTimeSec = 0.0f;
+    float GameEndAnalyticsTimeRefSec = 0.0f;
+    float LastHeartBeatTimeSec = 0.0f;
+    float LevelStartTimeRefSec = 0.0f;
+    float LevelEndAdShowupRequestTimeRefSec = 0.0f;
+
+    int SuccessiveLevelFailCount = 0;
+    bool IsFirstTabReceived = false;
+    bool NextLevelWithWithMultipliedCoinClicked = false;
+    bool LevelFinishAdClosed = false;
+    bool LevelFinishAdShowed = false;
+    // One scene reload per restart: the machine waits in RestartExit until the scene goes.
+    bool SceneReloadRequested = false;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// The application states of one level scene; the numbers are reported to analytics in the
+// system-status event, so they never change.
+enum class EAppState {
+    Init = 0,
+    MainMenu = 1,
+    MainMenuAfterSkip = 2,
+    MainMenuEntered = 3,
+    RestartEnter = 4,
+    RestartExit = 5,
+    AutoRestart = 6,
+    StartLevel = 7,
+    WaitLevelFinish = 8,
+    SendGameEndAnalytics = 9,
+    WaitGameEndAnalyticsToBeSend = 10,
+    StartPostGameEndProcesses = 11,
+    WaitLevelFinishAd = 12,
+    WaitLevelFinishAdClose = 13,
+    WaitForRewardedAdShowUp = 14,
+    WaitRewardedVideoClose = 15,
+    RewardedAdCompleteRewardReceived = 16,
+    RewardedAdDeliverRewardedCoins = 17,
+    RewardedAdFailed = 18,
+    RewardedAdShowUpTimeout = 19,
+    ResultDisplay = 20,
+    WaitLevelSwitch = 21,
+    Wait = 22,
+    LoadingMenuEnter = 23,
+    LoadingMenuWait = 24,
+    LoadingMenuComplete = 25,
+    LoadingMenuTimeout = 26,
+};

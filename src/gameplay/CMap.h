@@ -1,0 +1,22 @@
+#pragma once
+// Decides which scenery pieces open as the runner plays: holds the runner and the level's
+// environments sorted by world z (nearest the start first).
+#include <vector>
+
+#include "platform/scene/Ref.h"
+
+class CEnvironment;
+class CPlayer;
+
+class CMap {
+public:
+    CMap(platform::Ref<CPlayer> player, std::vector<platform::Ref<CEnvironment>> enviroments);
+
+    // The timed opening, called every frame while the level is played.
+    void OpenEnvironment() {}
+
+    const std::vector<platform::Ref<CEnvironment>>& GetEnviroments() const { return Enviroments; }
+
+    platform::Ref<CPlayer> Player;
+    std::vector<platform::Ref<CEnvironment>> Enviroments;
+};

@@ -1,0 +1,138 @@
+#include "main/autoplay/AutoplayBot.h"
+
+#include "app/game/CGameManagerBase.h"
+#include "app/shell/CAppBase.h"
+#include "platform/scene/content/Scenes.h"
+#include "platform/ui/Text.h"
+#include "progression/CUserPersistentData.h"
+#include "ui/CGameplayUIBase.h"
+
+namespace {
+
+const char* ResultName(EEndGameState state) {
+    switch (state) {
+        case EEndGameState::Win: return "Win";
+        case EEndGameState::Fail: return "Fail";
+        case EEndGameState::YetUndetermined: break;
+    }
+    return "YetUndetermined";
+}
+
+bool IsMenu(EAppState state) {
+    return state == EAppState::MainMenuEntered;
+}
+
+bool IsPlaying(EAppState state) {
+    return state == EAppState::WaitLevelFinish;
+}
+
+// The states in which the result screen waits for the player's choice.
+bool IsResult(EAppState state) {
+    return state == EAppState::Wait || state == EAppState::RewardedAdFailed ||
+           state == EAppState::RewardedAdShowUpTimeout;
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(std::optional<int> levels) : levels_(levels) {}
+
+void AutoplayBot::Attach(platform::World& world) {
+    world.AddSystem(*this);
+    world.SetInputFeeder(
+        [this](platform::Input& input, std::int64_t frame) { FeedInput(input, frame); });
+}
+
+void AutoplayBot::Detach(platform::World& world) {
+    world.RemoveSystem(*this);
+    world.SetInputFeeder({});
+}
+
+void AutoplayBot::FeedInput(platform::Input& input, std::int64_t frame) {
+    if (!tap_frame_) return;
+    if (frame == *tap_frame_) {
+        input.FeedPointer(true, tap_position_);
+    } else if (frame > *tap_frame_) {
+        input.FeedPointer(false, tap_position_);
+        tap_frame_.reset();
+    }
+}
+
+void AutoplayBot::AfterLateUpdate(platform::World& world) {
+    report_.Frames = world.Time().FrameCount();
+    report_.GameSeconds = world.Time().TimeSinceStart();
+    CAppBase* app = CAppBase::Instance.Get();
+    if (!app || phase_ == Phase::Done) return;
+    if (app_.Get() != app) {
+        // A new scene: its app starts from its menu.
+        app_ = platform::Ref<CAppBase>(app);
+        phase_ = Phase::Menu;
+        phase_started_sec_ = world.Time().TimeSinceStart();
+        last_tap_sec_ = -1.0;
+    }
+    Watch(world, *app);
+}
+
+void AutoplayBot::Watch(platform::World& world, CAppBase& app) {
+    const EAppState state = app.AppState;
+    if (phase_ == Phase::Menu && IsMenu(state)) OnMenu(world);
+    if (phase_ != Phase::Playing && IsPlaying(state)) OnLevelStarted(world);
+    if (phase_ == Phase::Playing && IsResult(state)) {
+        RecordLevel(world);
+        phase_ = Phase::Result;
+        phase_started_sec_ = world.Time().TimeSinceStart();
+    }
+    if (phase_ == Phase::Result) OnResult(world, app);
+}
+
+void AutoplayBot::OnMenu(platform::World& world) {
+    const double now = world.Time().TimeSinceStart();
+    if (last_tap_sec_ >= 0.0 && now - last_tap_sec_ < RetapAfterSec) return;
+    last_tap_sec_ = now;
+    TapScreenCentre(world);
+}
+
+void AutoplayBot::OnLevelStarted(platform::World& world) {
+    phase_ = Phase::Playing;
+    level_start_frame_ = world.Time().FrameCount();
+    level_start_sec_ = world.Time().TimeSinceStart();
+}
+
+void AutoplayBot::RecordLevel(platform::World& world) {
+    pending_ = {};
+    if (const platform::Scenes* scenes = platform::Scenes::Current()) {
+        pending_.Scene = scenes->ActiveSceneName();
+    }
+    if (CGameplayUIBase* ui = CGameplayUIBase::Instance.Get()) {
+        if (const platform::Text* text = ui->LevelText.Get()) pending_.LevelText = text->GetText();
+    }
+    if (CGameManagerBase* gm = CGameManagerBase::Instance.Get()) {
+        pending_.Result = ResultName(gm->GetEndGameState());
+        pending_.CoinsLevel = gm->GetCoinCollected();
+    }
+    pending_.GameSeconds = world.Time().TimeSinceStart() - level_start_sec_;
+    pending_.Frames = world.Time().FrameCount() - level_start_frame_;
+}
+
+void AutoplayBot::OnResult(platform::World& world, CAppBase& app) {
+    if (world.Time().TimeSinceStart() - phase_started_sec_ < ResultPauseSec) return;
+    if (const CUserPersistentData* data = CUserPersistentData::Instance.Get()) {
+        pending_.TotalCoinsAfter = const_cast<CUserPersistentData*>(data)->GetTotalCoins();
+    }
+    report_.Levels.push_back(pending_);
+    if (Finished()) {
+        phase_ = Phase::Done;
+        world.RequestQuit();
+        return;
+    }
+    phase_ = Phase::Menu;
+    phase_started_sec_ = world.Time().TimeSinceStart();
+    last_tap_sec_ = -1.0;
+    app.OnNextLevelClicked();
+}
+
+void AutoplayBot::TapScreenCentre(platform::World& world) {
+    const platform::Screen& screen = world.GetScreen();
+    tap_position_ = {screen.Width * 0.5f, screen.Height * 0.5f};
+    // Pressed on the next frame, released on the one after: a full tap.
+    tap_frame_ = world.Time().FrameCount() + 1;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Typed reads and writes of the preference store for game code. A read of an absent key (or of
+// a key stored with another type) yields false and 0, 0.0 or the empty text.
+#include <string>
+
+class CPrefKeyManager {
+public:
+    static void SetKeyVal(const std::string& key, int val);
+    static void SetKeyVal(const std::string& key, float val);
+    static void SetKeyVal(const std::string& key, const std::string& val);
+
+    static bool GetKeyVal(const std::string& key, int& val);
+    static bool GetKeyVal(const std::string& key, float& val);
+    static bool GetKeyVal(const std::string& key, std::string& val);
+};

@@ -1,0 +1,692 @@
+#include "progression/CSceneManagerBase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include "app/level/CLevelManagerBase.h"
+#include "app/subjects/CGameSubjects.h"
+#include "app/subjects/CObserverArgs.h"
+#include "app/subjects/CSOA.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/World.h"
+#include "platform/scene/content/Scenes.h"
+#include "platform/storage/DataFolders.h"
+#include "progression/CNonvolatileAccessor.h"
+#include "progression/CPrefKeyManager.h"
+#include "progression/CSceneInfoData.h"
+#include "services/analytics/CAnalyticsManager.h"
+#include "services/performance/CPerformanceAnalyzerBase.h"
+#include "services/remoteconfig/CRemoteConfigManagerBase.h"
+
+namespace {
+
+constexpr const char* CurrentSceneIndKey = "CurrentSceneInd";
+constexpr const char* LoopCountKey = "LoopCount";
+constexpr const char* LastSceneIndKey = "LastSceneInd";
+constexpr const char* LastFoundSceneIndKey = "LastFoundSceneInd";
+constexpr const char* TotalUniqueLevelPlayedKey = "TotalUniqueLevelPlayed";
+constexpr const char* IsPreviousSceneSpecialSceneKey = "IsPreviousSceneSpecialScene";
+constexpr const char* IsPreviousLevelCompletedKey = "IsPreviousLevelCompleted";
+constexpr const char* SceneLevelCountsKey = "SceneLevelCounts";
+
+// The stored int, or `absent` when there is none.
+int StoredInt(const std::string& key, int absent) {
+    int val = 0;
+    return CPrefKeyManager::GetKeyVal(key, val) ? val : absent;
+}
+
+// Only a stored 1 is true.
+bool StoredFlag(const std::string& key) { return StoredInt(key, 0) == 1; }
+
+void CloseRemoteConfigGate() {
+    if (auto* remote = CRemoteConfigManagerBase::Instance.Get()) {
+        remote->SetCanPublishRemoteConfigData(false);
+    }
+}
+
+// The per-scene part of an entry; the counters are stored, not configured.
+CSceneConfigEntry ReadConfigEntry(platform::FieldReader& fields) {
+    CSceneConfigEntry entry;
+    fields.Read("SceneName", entry.SceneName);
+    fields.ReadEnum("SceneType", entry.SceneType,
+                    {{ESceneType::Regular, "Regular"},
+                     {ESceneType::Special, "Special"},
+                     {ESceneType::Bonus, "Bonus"}});
+    fields.Read("MaxShowupCount", entry.MaxShowupCount);
+    fields.Read("HumanReadableName", entry.HumanReadableName);
+    return entry;
+}
+
+bool IsKnownSceneType(ESceneType type) {
+    return type == ESceneType::Regular || type == ESceneType::Special || type == ESceneType::Bonus;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Creation
+
+void CSceneManagerBase::ReadFields(platform::FieldReader& fields) {
+    if (fields.Has("SceneConfigEntries")) {
+        std::vector<CSceneConfigEntry> entries;
+        fields.ReadArray("SceneConfigEntries",
+                         [&entries](platform::FieldReader& entry, std::size_t) {
+                             entries.push_back(ReadConfigEntry(entry));
+                         });
+        SceneConfigEntries = std::move(entries);
+    }
+    fields.Read("IsRandomSceneLoadAfterLevelLoop", IsRandomSceneLoadAfterLevelLoop);
+    fields.Read("EnableSaveSceneInfoToFile", EnableSaveSceneInfoToFile);
+    fields.Read("EnableLoadSceneInfoFromFile", EnableLoadSceneInfoFromFile);
+    fields.Read("DefaultSceneInfoSaveFileName", DefaultSceneInfoSaveFileName);
+    fields.Read("DefaultSceneInfoLoadFileName", DefaultSceneInfoLoadFileName);
+    fields.Read("ResolutionScaleIsActive", ResolutionScaleIsActive);
+    fields.Read("ResolutionScale", ResolutionScale);
+    fields.Read("AppVersion", AppVersion);
+    fields.Read("DataFolderNameInAssets", DataFolderNameInAssets);
+}
+
+void CSceneManagerBase::Awake() {
+    platform::World& world = GetWorld();
+    ScreenInitialWidth = world.GetScreen().Width;
+    ScreenInitialHeight = world.GetScreen().Height;
+    TimeScaleAtGameStartSec = Time().TimeScale();
+    FixedDeltaTimeAtGameStartSec = Time().FixedDeltaTime();
+
+    if (Instance.Get() && Instance.Get() != this) {
+        // A second start-up scene must not restart the progression, nor pile up objects that
+        // outlive every load: the first manager keeps the job.
+        platform::Log::Warning("CSceneManagerBase on \"" + Name() +
+                               "\": a scene manager is already running; this one stays idle");
+        return;
+    }
+    Instance = platform::Ref<CSceneManagerBase>(this);
+    SceneLevelCounts.assign(static_cast<std::size_t>(std::max(0, GetBuildSceneCount())), 0);
+    BuildSortedList();
+    LoadSceneLevelInfo();
+    GetSceneObject().SetDontDestroyOnLoad(true);
+}
+
+void CSceneManagerBase::BuildSortedList() {
+    sorted_.clear();
+    RegularSceneCount = 0;
+    std::vector<std::size_t> specials;
+    for (std::size_t i = 0; i < SceneConfigEntries.size(); ++i) {
+        CSceneConfigEntry& entry = SceneConfigEntries[i];
+        entry.SetSceneInd(static_cast<int>(i));
+        if (entry.SceneName.empty()) {
+            platform::Log::Error("CSceneManagerBase: SceneConfigEntries[" + std::to_string(i) +
+                                 "] has no SceneName; it cannot be loaded");
+        }
+        if (entry.GetIsLoadable()) {
+            sorted_.push_back(i);
+            ++RegularSceneCount;
+        } else if (entry.GetIsSpecialScene()) {
+            specials.push_back(i);
+        }
+    }
+    sorted_.insert(sorted_.end(), specials.begin(), specials.end());
+    if (RegularSceneCount < 2) {
+        platform::Log::Error(
+            "CSceneManagerBase: SceneConfigEntries names no playable scene after the start-up "
+            "entry at position 0; no level scene can be loaded");
+    }
+    if (!SceneLevelCounts.empty() && sorted_.size() > SceneLevelCounts.size()) {
+        platform::Log::Error("CSceneManagerBase: SceneConfigEntries has " +
+                             std::to_string(sorted_.size()) + " scenes to play but the build has " +
+                             std::to_string(SceneLevelCounts.size()) +
+                             "; the level count of the others is taken as 1");
+    }
+}
+
+void CSceneManagerBase::Start() {
+    if (Instance.Get() != this) return;
+    CloseRemoteConfigGate();
+    if (export_requested_once_) EnableSaveSceneInfoToFile = true;
+    if (import_requested_once_) EnableLoadSceneInfoFromFile = true;
+    export_requested_once_ = false;
+    import_requested_once_ = false;
+    // Imported limits take part in the choice of the first scene; the export shows the state
+    // as launched.
+    HandleLoadSceneInfoFromFile();
+    HandleSaveSceneInfoToFile();
+    LoadStartupScene();
+    if (ResolutionScaleIsActive) SetScreenResolutionPercent(ResolutionScale);
+    if (auto* analytics = CAnalyticsManager::AnalyticsManagerInstance.Get()) {
+        analytics->LogAppLaunched();
+    }
+}
+
+void CSceneManagerBase::Update() {
+    if (Instance.Get() != this) return;
+    ReadDebugKeys();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Queries
+
+const CSceneConfigEntry* CSceneManagerBase::GetSortedSceneEntry(int position) const {
+    return SortedEntry(position);
+}
+
+CSceneConfigEntry* CSceneManagerBase::SortedEntry(int position) {
+    if (position < 0 || position >= static_cast<int>(sorted_.size())) return nullptr;
+    const std::size_t index = sorted_[static_cast<std::size_t>(position)];
+    return index < SceneConfigEntries.size() ? &SceneConfigEntries[index] : nullptr;
+}
+
+const CSceneConfigEntry* CSceneManagerBase::SortedEntry(int position) const {
+    return const_cast<CSceneManagerBase*>(this)->SortedEntry(position);
+}
+
+bool CSceneManagerBase::IsLoadableAt(int position) const {
+    const CSceneConfigEntry* entry = SortedEntry(position);
+    return entry && entry->GetIsLoadable();
+}
+
+bool CSceneManagerBase::GetIsLevelFailableOrWinable() const {
+    const CSceneConfigEntry* entry = CurrentEntry();
+    return entry && entry->GetIsRegularScene();
+}
+
+bool CSceneManagerBase::GetIsCurrentSceneSpecialLevel() const {
+    const CSceneConfigEntry* entry = CurrentEntry();
+    return entry && entry->GetIsSpecialScene();
+}
+
+bool CSceneManagerBase::GetIsCurrentSceneBonusLevel() const {
+    const CSceneConfigEntry* entry = CurrentEntry();
+    return entry && entry->GetIsBonusScene();
+}
+
+std::string CSceneManagerBase::GetCurrentLevelName() const {
+    const CSceneConfigEntry* entry = CurrentEntry();
+    return entry ? entry->SceneName : std::string();
+}
+
+std::string CSceneManagerBase::GetCurrentSceneHumanReadableName() const {
+    const CSceneConfigEntry* entry = CurrentEntry();
+    return entry ? entry->HumanReadableName : std::string();
+}
+
+int CSceneManagerBase::GetLevelAttemptCount() const {
+    const CSceneConfigEntry* entry = CurrentEntry();
+    return entry ? entry->AttemptCount : 0;
+}
+
+int CSceneManagerBase::GetLevelIndex() const {
+    // A loadable scene counts its levels (an unknown count as one level); the others count 0.
+    const auto weight = [this](int position) -> long long {
+        if (!IsLoadableAt(position)) return 0;
+        const std::size_t k = static_cast<std::size_t>(position);
+        const int count = k < SceneLevelCounts.size() ? SceneLevelCounts[k] : 0;
+        return count == 0 ? 1 : count;
+    };
+    long long loop = 0;
+    if (LoopCount != 0) {
+        for (int k = 1; k < RegularSceneCount; ++k) loop += weight(k);
+    }
+    long long before = 0;
+    for (int k = 1; k < CurrentSceneInd; ++k) before += weight(k);
+    long long in_scene = 1;
+    if (auto* level_manager = CLevelManagerBase::Instance.Get()) {
+        in_scene = level_manager->GetLevelInScene() + 1LL;
+    }
+    const long long index = before + in_scene + loop * LoopCount;
+    return static_cast<int>(std::clamp<long long>(index, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
+void CSceneManagerBase::GetSpecialLevelLoadRequestParams(bool& enable, int& index) const {
+    enable = LoadSpecialScene;
+    index = SpecialSceneIndex;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void CSceneManagerBase::SetIsPreviousLevelCompleted(bool val) {
+    IsPreviousLevelCompleted = val;
+    CPrefKeyManager::SetKeyVal(IsPreviousLevelCompletedKey, val ? 1 : 0);
+}
+
+void CSceneManagerBase::SetCurrentSceneLevelCount(int level) {
+    if (CurrentSceneInd < 0 || CurrentSceneInd >= static_cast<int>(SceneLevelCounts.size())) {
+        platform::Log::Error("CSceneManagerBase::SetCurrentSceneLevelCount: CurrentSceneInd " +
+                             std::to_string(CurrentSceneInd) + " is not a scene of the build (" +
+                             std::to_string(SceneLevelCounts.size()) +
+                             " scenes); the level count " + std::to_string(level) + " is not kept");
+        return;
+    }
+    SceneLevelCounts[static_cast<std::size_t>(CurrentSceneInd)] = level;
+}
+
+void CSceneManagerBase::SetSpecialSceneLoadRequestParams(bool enable_special_level_load,
+                                                         int special_level_ind) {
+    LoadSpecialScene = enable_special_level_load;
+    SpecialSceneIndex = special_level_ind;
+}
+
+void CSceneManagerBase::LoadSceneAt(int position) {
+    CloseRemoteConfigGate();
+    const CSceneConfigEntry* entry = SortedEntry(position);
+    if (!entry) {
+        platform::Log::Error("CSceneManagerBase: no configured scene at position " +
+                             std::to_string(position) + " of " + std::to_string(sorted_.size()) +
+                             "; nothing is loaded");
+        return;
+    }
+    RequestSceneLoad(entry->SceneName);
+}
+
+void CSceneManagerBase::LoadStartupScene() {
+    const CSceneConfigEntry* entry = SortedEntry(CurrentSceneInd);
+    if (!entry) {
+        platform::Log::Error("CSceneManagerBase: no configured scene at CurrentSceneInd " +
+                             std::to_string(CurrentSceneInd) + "; nothing is loaded at start-up");
+        return;
+    }
+    if (!entry->GetIsLoadable()) {
+        bool is_found = false;
+        const int position = FindNextScene(CurrentSceneInd, is_found);
+        if (is_found) {
+            CurrentSceneInd = position;
+            LastSceneInd = position;
+            LoadSceneAt(position);
+            SaveSceneLevelInfo();
+        }
+        return;
+    }
+    if (IsPreviousLevelCompleted) {
+        // The level was finished in the last run: go on with the next one.
+        LoadNextScene();
+    } else {
+        // The level was left unfinished: play that scene again. It is the one at LastSceneInd,
+        // which differs from CurrentSceneInd after a random pick, a skipped scene or a special
+        // one; CurrentSceneInd only stands in when LastSceneInd names no scene to play.
+        if (LastSceneInd < 1 || !SortedEntry(LastSceneInd)) LastSceneInd = CurrentSceneInd;
+        LoadSceneAt(LastSceneInd);
+    }
+    CPrefKeyManager::SetKeyVal(IsPreviousLevelCompletedKey, 0);
+}
+
+void CSceneManagerBase::LoadNextScene() {
+    if (auto* instance = Instance.Get()) {
+        instance->SetIsPreviousLevelCompleted(false);
+    } else {
+        SetIsPreviousLevelCompleted(false);
+    }
+    if (CSceneConfigEntry* leaving = SortedEntry(LastSceneInd)) leaving->AttemptCount = 0;
+    if (auto* analyzer = CPerformanceAnalyzerBase::Instance.Get()) {
+        analyzer->SetPerformanceAnalyzerStart(false);
+    }
+    CloseRemoteConfigGate();
+
+    if (LoadSpecialScene && LoadSpecialLevel()) return;
+
+    ShouldStartGamePlayImmediate = false;
+    ++TotalUniqueLevelPlayed;
+    // After a special scene the counter stays: the regular scene played before it comes again.
+    if (!IsPreviousSceneSpecialScene) ++CurrentSceneInd;
+    if (CurrentSceneInd >= RegularSceneCount) {
+        CurrentSceneInd = 1;
+        ++LoopCount;
+    }
+    bool is_found = false;
+    int position = FindNextScene(CurrentSceneInd, is_found);
+    if (is_found && LoopCount > 0 && IsRandomSceneLoadAfterLevelLoop) {
+        std::vector<int> candidates;
+        for (int k = 1; k < RegularSceneCount; ++k) {
+            if (IsLoadableAt(k)) candidates.push_back(k);
+        }
+        // Never the scene just played, unless it is the only one left.
+        if (candidates.size() > 1) std::erase(candidates, LastSceneInd);
+        if (!candidates.empty()) {
+            position = candidates[static_cast<std::size_t>(
+                Rng().Range(0, static_cast<int>(candidates.size())))];
+            LastFoundSceneInd = position;
+        }
+    }
+    LastSceneInd = position;
+    if (CSceneConfigEntry* entry = SortedEntry(position)) ++entry->CurrentShowupCount;
+    IsPreviousSceneSpecialScene = false;
+    LoadSceneAt(position);
+    SaveSceneLevelInfo();
+    ++TotalLevelPlayedInSession;
+}
+
+bool CSceneManagerBase::LoadSpecialLevel() {
+    if (!LoadSpecialScene) return false;
+    const int requested = SpecialSceneIndex;
+    LoadSpecialScene = false;
+    SpecialSceneIndex = -1;
+    int position = -1;
+    for (int k = 0; k < GetSortedSceneCount(); ++k) {
+        const CSceneConfigEntry* candidate = SortedEntry(k);
+        if (candidate && candidate->GetSceneInd() == requested) {
+            position = k;
+            break;
+        }
+    }
+    const CSceneConfigEntry* entry = SortedEntry(position);
+    if (!entry || !entry->GetIsSpecialScene()) {
+        platform::Log::Error(
+            "CSceneManagerBase: the special-scene request names configured "
+            "index " +
+            std::to_string(requested) +
+            (entry ? ", which is not a Special scene" : ", which is no scene of the progression") +
+            "; the request is dropped and the progression goes on");
+        return false;
+    }
+    LoadSceneAt(position);
+    ++SortedEntry(position)->CurrentShowupCount;  // found above
+    IsPreviousSceneSpecialScene = true;
+    LastSceneInd = position;
+    SaveSceneLevelInfo();
+    if (auto* analytics = CAnalyticsManager::AnalyticsManagerInstance.Get()) {
+        analytics->LogSpecialLevelStart(entry->SceneName);
+    }
+    return true;
+}
+
+int CSceneManagerBase::FindNextScene(int scene_ind, bool& is_found) {
+    is_found = true;
+    const int length = GetSortedSceneCount();
+    if (length == 0) return scene_ind;
+    int start = IsRandomSceneLoadAfterLevelLoop
+                    ? scene_ind
+                    : LastFoundSceneInd + (IsPreviousSceneSpecialScene ? 0 : 1);
+    if (start >= RegularSceneCount) start = 1;
+    for (int i = 1; i <= RegularSceneCount; ++i) {
+        // Kept non-negative whatever the start, so that a stray value cannot index before 0.
+        const int q = ((start + i - 1) % length + length) % length;
+        if (q == 0) continue;
+        if (IsLoadableAt(q)) {
+            LastFoundSceneInd = q;
+            return q;
+        }
+    }
+    platform::Log::Error("No more level to to load, just picked next one");
+    is_found = false;
+    return scene_ind;
+}
+
+void CSceneManagerBase::ReloadCurrentScene(bool restart_imm) {
+    ShouldStartGamePlayImmediate = restart_imm;
+    LoadSceneAt(LastSceneInd);
+    if (CSceneConfigEntry* entry = SortedEntry(LastSceneInd)) ++entry->AttemptCount;
+    SaveSceneLevelInfo();
+    ++TotalLevelPlayedInSession;
+}
+
+void CSceneManagerBase::ReloadScene(int /*level_index*/) {
+    LoadSceneAt(LastSceneInd);
+    SaveSceneLevelInfo();
+    ++TotalLevelPlayedInSession;
+}
+
+void CSceneManagerBase::LoadSpecificScene(int scene_ind) {
+    if (!SortedEntry(scene_ind)) {
+        platform::Log::Error("CSceneManagerBase::LoadSpecificScene: " + std::to_string(scene_ind) +
+                             " is no position of the scene list (" +
+                             std::to_string(sorted_.size()) + " entries); nothing is loaded");
+        return;
+    }
+    LastSceneInd = scene_ind;
+    CurrentSceneInd = scene_ind;
+    CloseRemoteConfigGate();
+    RequestSceneLoadByIndex(scene_ind);
+}
+
+void CSceneManagerBase::LoadPreviousScene() {
+    // Position 0 is the start-up scene itself, never one to go back to.
+    if (sorted_.size() < 2) {
+        platform::Log::Error("CSceneManagerBase::LoadPreviousScene: no level scene is configured");
+        return;
+    }
+    int position = CurrentSceneInd - 1;
+    if (position <= 0) position = GetSortedSceneCount() - 1;
+    LastSceneInd = position;
+    CurrentSceneInd = position;
+    LoadSceneAt(position);
+}
+
+void CSceneManagerBase::SetScreenResolutionPercent(float val_percent) {
+    if (!std::isfinite(val_percent) || val_percent <= 0.0f || val_percent > 100.0f) {
+        platform::Log::Error("CSceneManagerBase: ResolutionScale " + std::to_string(val_percent) +
+                             " is not a percentage in (0, 100]; the resolution is left as it is");
+        return;
+    }
+    ResolutionScale = val_percent;
+    const float fraction = val_percent / 100.0f;
+    const int width = static_cast<int>(static_cast<float>(ScreenInitialWidth) * fraction);
+    const int height = static_cast<int>(static_cast<float>(ScreenInitialHeight) * fraction);
+    GetWorld().GetScreen().SetResolution(width, height, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The stored level info
+
+void CSceneManagerBase::SaveSceneLevelInfo() {
+    CPrefKeyManager::SetKeyVal(CurrentSceneIndKey, CurrentSceneInd);
+    CPrefKeyManager::SetKeyVal(LoopCountKey, LoopCount);
+    CPrefKeyManager::SetKeyVal(LastSceneIndKey, LastSceneInd);
+    CPrefKeyManager::SetKeyVal(LastFoundSceneIndKey, LastFoundSceneInd);
+    CPrefKeyManager::SetKeyVal(TotalUniqueLevelPlayedKey, TotalUniqueLevelPlayed);
+    CPrefKeyManager::SetKeyVal(IsPreviousSceneSpecialSceneKey, IsPreviousSceneSpecialScene ? 1 : 0);
+    for (std::size_t i = 0; i < SceneLevelCounts.size(); ++i) {
+        CPrefKeyManager::SetKeyVal(SceneLevelCountsKey + std::to_string(i), SceneLevelCounts[i]);
+    }
+    for (int k = 0; k < GetSortedSceneCount(); ++k) {
+        if (const CSceneConfigEntry* entry = SortedEntry(k)) entry->Save();
+    }
+}
+
+void CSceneManagerBase::LoadSceneLevelInfo() {
+    IsPreviousLevelCompleted = StoredFlag(IsPreviousLevelCompletedKey);
+    LoopCount = StoredInt(LoopCountKey, 0);
+    LastSceneInd = StoredInt(LastSceneIndKey, 1);
+    LastFoundSceneInd = StoredInt(LastFoundSceneIndKey, 1);
+    TotalUniqueLevelPlayed = StoredInt(TotalUniqueLevelPlayedKey, 0);
+    IsPreviousSceneSpecialScene = StoredFlag(IsPreviousSceneSpecialSceneKey);
+    for (std::size_t i = 0; i < SceneLevelCounts.size(); ++i) {
+        SceneLevelCounts[i] = StoredInt(SceneLevelCountsKey + std::to_string(i), 0);
+    }
+    int current = 0;
+    if (!CPrefKeyManager::GetKeyVal(CurrentSceneIndKey, current)) {
+        CurrentSceneInd = 1;
+        SaveSceneLevelInfo();
+    } else if (current < 0 || current >= static_cast<int>(SceneLevelCounts.size())) {
+        CurrentSceneInd = 1;
+        platform::Log::Error("Current Scene Ind maybe corrupted");
+    } else {
+        CurrentSceneInd = current;
+    }
+    ValidateStoredPositions();
+    for (int k = 0; k < GetSortedSceneCount(); ++k) {
+        if (CSceneConfigEntry* entry = SortedEntry(k)) entry->Load();
+    }
+}
+
+void CSceneManagerBase::ValidateStoredPositions() {
+    // Values stored by a build with a longer scene list must not point past this one's.
+    const int length = GetSortedSceneCount();
+    if (length < 2) return;  // nothing to play; reported when the list was built
+    const auto check = [length](int& position, const char* name) {
+        if (position >= 0 && position < length) return;
+        platform::Log::Error(std::string("CSceneManagerBase: stored ") + name + " " +
+                             std::to_string(position) + " is outside the scene list (" +
+                             std::to_string(length) + " entries); using 1");
+        position = 1;
+    };
+    if (CurrentSceneInd >= length) {
+        platform::Log::Error("Current Scene Ind maybe corrupted");
+        CurrentSceneInd = 1;
+    }
+    check(LastSceneInd, LastSceneIndKey);
+    check(LastFoundSceneInd, LastFoundSceneIndKey);
+    if (LoopCount < 0) LoopCount = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Debug reset
+
+void CSceneManagerBase::ReadDebugKeys() {
+    const platform::Input& input = GetInput();
+    if (input.KeyHeld(platform::KeyCode::LeftShift) &&
+        input.KeyPressedThisFrame(platform::KeyCode::Backspace)) {
+        ResetProgression();
+    }
+}
+
+void CSceneManagerBase::ResetProgression() {
+    TotalUniqueLevelPlayed = 0;
+    LastSceneInd = 1;
+    CurrentSceneInd = 1;
+    LoopCount = 0;
+    LastFoundSceneInd = 1;
+    for (int k = 0; k < GetSortedSceneCount(); ++k) {
+        if (CSceneConfigEntry* entry = SortedEntry(k)) entry->CurrentShowupCount = 0;
+    }
+    SaveSceneLevelInfo();
+    CObserverArgs args;
+    CSOA::Publish(CGameSubjects::ResetAllNonvolatileData, args);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scene loading (the seams)
+
+void CSceneManagerBase::RequestSceneLoad(const std::string& scene_name) {
+    if (auto* scenes = platform::Scenes::Current()) {
+        scenes->RequestLoad(scene_name);
+        return;
+    }
+    platform::Log::Error("CSceneManagerBase: no scene system to load \"" + scene_name + "\"");
+}
+
+void CSceneManagerBase::RequestSceneLoadByIndex(int build_index) {
+    if (auto* scenes = platform::Scenes::Current()) {
+        scenes->RequestLoad(build_index);
+        return;
+    }
+    platform::Log::Error("CSceneManagerBase: no scene system to load the scene at build index " +
+                         std::to_string(build_index));
+}
+
+int CSceneManagerBase::GetBuildSceneCount() const {
+    if (auto* scenes = platform::Scenes::Current()) return scenes->Catalog().Count();
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The scene-info file
+
+void CSceneManagerBase::InitSaveLoadFolderPath() {
+    // The read-only content cannot be written: the file lives with the persistent data.
+    if (SaveLoadFolderPath.empty()) {
+        SaveLoadFolderPath = platform::DataFolders::Current().DataFolder().string();
+    }
+}
+
+bool CSceneManagerBase::SceneInfoFilePath(const std::string& file_name, const char* field,
+                                          std::string& path) {
+    InitSaveLoadFolderPath();
+    std::string problem;
+    if (!platform::DataFolders::CheckRelative(DataFolderNameInAssets, problem)) {
+        platform::Log::Error("CSceneManagerBase: DataFolderNameInAssets: " + problem);
+        return false;
+    }
+    if (!platform::DataFolders::CheckRelative(file_name, problem)) {
+        platform::Log::Error(std::string("CSceneManagerBase: ") + field + ": " + problem);
+        return false;
+    }
+    if (SaveLoadFolderPath.empty()) {
+        platform::Log::Error("CSceneManagerBase: no data folder chosen for \"" + file_name +
+                             "\" (choose one with --data-dir)");
+        return false;
+    }
+    path = SaveLoadFolderPath + "/" + DataFolderNameInAssets + "/" + file_name;
+    return true;
+}
+
+void CSceneManagerBase::SaveSceneInfoToFile() {
+    std::string path;
+    if (!SceneInfoFilePath(DefaultSceneInfoSaveFileName, "DefaultSceneInfoSaveFileName", path)) {
+        return;
+    }
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        platform::Log::Error("SaveSceneInfoToFile: cannot create the folder \"" + folder.string() +
+                             "\": " + ec.message());
+        return;
+    }
+    CSceneInfoData data;
+    data.SceneConfigEntries = SceneConfigEntries;
+    CNonvolatileAccessor<CSceneInfoData>().WriteAbsolute(data, path);
+    platform::Log::Info("SaveSceneInfoToFile Write Attempt: " + path);
+}
+
+void CSceneManagerBase::LoadSceneInfoFromFile() {
+    std::string path;
+    if (!SceneInfoFilePath(DefaultSceneInfoLoadFileName, "DefaultSceneInfoLoadFileName", path)) {
+        return;
+    }
+    CNonvolatileAccessor<CSceneInfoData> accessor;
+    if (!accessor.IsExist(path)) {
+        platform::Log::Error("LoadSceneInfoFromFile: no file \"" + path + "\"; nothing imported");
+        return;
+    }
+    bool is_loaded = false;
+    const std::optional<CSceneInfoData> data = accessor.ReadAbsoulte(path, is_loaded);
+    if (!is_loaded || !data) return;  // the accessor said why
+    for (std::size_t i = 0; i < data->SceneConfigEntries.size(); ++i) {
+        CopyImportedEntry(data->SceneConfigEntries[i], static_cast<int>(i));
+    }
+    platform::Log::Info("LoadSceneInfoFromFile Success: " + path);
+}
+
+void CSceneManagerBase::CopyImportedEntry(const CSceneConfigEntry& read, int position) {
+    if (!IsKnownSceneType(read.SceneType)) {
+        platform::Log::Error("LoadSceneInfoFromFile: CSceneConfigEntry[" +
+                             std::to_string(position + 1) + "] (" + read.SceneName +
+                             ") has SceneType " + std::to_string(static_cast<int>(read.SceneType)) +
+                             ", which is none of Regular, Special, Bonus; skipped");
+        return;
+    }
+    for (CSceneConfigEntry& entry : SceneConfigEntries) {
+        if (entry.SceneName == read.SceneName) {
+            entry.CopyFrom(read);
+            return;
+        }
+    }
+    platform::Log::Error("Scene  Loaded from file not found on CurrentList " + read.SceneName);
+}
+
+void CSceneManagerBase::HandleSaveSceneInfoToFile() {
+    if (!EnableSaveSceneInfoToFile) return;
+    EnableSaveSceneInfoToFile = false;
+    SaveSceneInfoToFile();
+}
+
+void CSceneManagerBase::HandleLoadSceneInfoFromFile() {
+    if (!EnableLoadSceneInfoFromFile) return;
+    EnableLoadSceneInfoFromFile = false;
+    LoadSceneInfoFromFile();
+}
+
+void CSceneManagerBase::LoadAppVersion(int /*level*/) {
+    std::string stored;
+    const bool found = CPrefKeyManager::GetKeyVal(AppVersionKey, stored);
+    if (found && stored == AppVersion) return;
+    CPrefKeyManager::SetKeyVal(AppVersionKey, AppVersion);
+    if (found) HandleDifferentAppVersion(AppVersion, stored);
+}

@@ -1,0 +1,162 @@
+#pragma once
+// Which scene is played next, remembered across launches: a configured list of scenes walked in
+// order and looped (at random after the first loop when asked), special scenes on request,
+// attempt and show-up counters, and the player-facing level number. Lives in the start-up scene;
+// the first one created is the single instance and its object survives every scene load.
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "progression/CSceneConfigEntry.h"
+
+class CSceneManagerBase : public platform::Component {
+public:
+    static inline platform::Ref<CSceneManagerBase> Instance;
+
+    // One-shot requests for this run (the command line): the export or import of the scene-info
+    // file then runs before the first frame, as if the flag had been set in the scene.
+    static void RequestSceneInfoExportOnce() { export_requested_once_ = true; }
+    static void RequestSceneInfoImportOnce() { import_requested_once_ = true; }
+
+    void ReadFields(platform::FieldReader& fields) override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // --- about the scene being played (the entry at LastSceneInd) ---
+    bool GetIsSessionStart() const { return TotalLevelPlayedInSession == 0; }
+    int GetTotalLevelPlayedInSession() const { return TotalLevelPlayedInSession; }
+    int GetTotalUniqueLevelPlayed() const { return TotalUniqueLevelPlayed; }
+    int GetLastSceneInd() const { return LastSceneInd; }
+    bool GetIsLevelFailableOrWinable() const;
+    bool GetIsCurrentSceneSpecialLevel() const;
+    bool GetIsCurrentSceneBonusLevel() const;
+    std::string GetCurrentLevelName() const;
+    std::string GetCurrentSceneHumanReadableName() const;
+    int GetLevelAttemptCount() const;
+    // The level number shown to the player, from 1.
+    int GetLevelIndex() const;
+    float GetFixedDeltaTimeAtGameStartSec() const { return FixedDeltaTimeAtGameStartSec; }
+    float GetTimeScaleAtGameStartSec() const { return TimeScaleAtGameStartSec; }
+    bool GetShouldStartGamePlayImmediate() const { return ShouldStartGamePlayImmediate; }
+    void SetShouldStartGamePlayImmediate(bool val) { ShouldStartGamePlayImmediate = val; }
+    bool GetIsRestart() const { return IsRestart; }
+    void SetIsRestart(bool val) { IsRestart = val; }
+    void GetSpecialLevelLoadRequestParams(bool& enable, int& index) const;
+
+    // --- the progression's own counters ---
+    int GetCurrentSceneInd() const { return CurrentSceneInd; }
+    int GetLastFoundSceneInd() const { return LastFoundSceneInd; }
+    int GetLoopCount() const { return LoopCount; }
+    int GetRegularSceneCount() const { return RegularSceneCount; }
+    bool GetIsPreviousLevelCompleted() const { return IsPreviousLevelCompleted; }
+    bool GetIsPreviousSceneSpecialScene() const { return IsPreviousSceneSpecialScene; }
+    const std::vector<int>& GetSceneLevelCounts() const { return SceneLevelCounts; }
+    // The progression's list: positions 0 .. GetSortedSceneCount() - 1.
+    int GetSortedSceneCount() const { return static_cast<int>(sorted_.size()); }
+    // Null when `position` is outside the list.
+    const CSceneConfigEntry* GetSortedSceneEntry(int position) const;
+
+    // --- commands ---
+    // Stored at once.
+    void SetIsPreviousLevelCompleted(bool val);
+    // The level count of the scene at CurrentSceneInd; stored with the next save.
+    void SetCurrentSceneLevelCount(int level);
+    // Makes the next LoadNextScene() play the special scene configured at `special_level_ind`.
+    void SetSpecialSceneLoadRequestParams(bool enable_special_level_load, int special_level_ind);
+    void LoadNextScene();
+    // Plays the scene again, one attempt more.
+    void ReloadCurrentScene(bool restart_imm);
+    void ReloadScene(int level_index);
+    // `scene_ind` is both the list position and the build index loaded.
+    void LoadSpecificScene(int scene_ind);
+    void LoadPreviousScene();
+    void SetScreenResolutionPercent(float val_percent);
+    virtual void OnSceneComplete() {}
+
+    // The next loadable position after the last one found; `scene_ind` (with is_found false)
+    // when none is left.
+    int FindNextScene(int scene_ind, bool& is_found);
+    void SaveSceneLevelInfo();
+    void LoadSceneLevelInfo();
+    virtual void LoadStartupScene();
+
+    // --- the scene-info file and the app version (not part of the run-time flow) ---
+    void InitSaveLoadFolderPath();
+    void SaveSceneInfoToFile();
+    void LoadSceneInfoFromFile();
+    void HandleSaveSceneInfoToFile();
+    void HandleLoadSceneInfoFromFile();
+    void LoadAppVersion(int level);
+    virtual void HandleDifferentAppVersion(const std::string& /*curr*/,
+                                           const std::string& /*prev*/) {}
+
+    // --- settings (per scene unless a default is given) ---
+    std::vector<CSceneConfigEntry> SceneConfigEntries;
+    bool IsRandomSceneLoadAfterLevelLoop = false;
+    std::string AppVersion = "1.0.0";
+    std::string DataFolderNameInAssets = "AppData";
+    bool EnableSaveSceneInfoToFile = false;
+    bool EnableLoadSceneInfoFromFile = false;
+    std::string DefaultSceneInfoSaveFileName = "sceneinfo.xml";
+    std::string DefaultSceneInfoLoadFileName = "sceneinfo.xml";
+    bool ResolutionScaleIsActive = false;
+    float ResolutionScale = 100.0f;  // percent
+    // Where the scene-info folder lies; the persistent-data folder when left empty.
+    std::string SaveLoadFolderPath;
+    std::string AppVersionKey = "AppVersionKey";
+
+protected:
+    // How a scene is loaded; tests replace these to record the loads.
+    virtual void RequestSceneLoad(const std::string& scene_name);
+    virtual void RequestSceneLoadByIndex(int build_index);
+    // The number of scenes of the build.
+    virtual int GetBuildSceneCount() const;
+
+    CSceneConfigEntry* SortedEntry(int position);
+    const CSceneConfigEntry* SortedEntry(int position) const;
+    bool IsLoadableAt(int position) const;
+    // Closes the remote-config gate and loads the scene of the entry at `position`.
+    void LoadSceneAt(int position);
+    // Serves a pending special-scene request; false (request dropped) when it names no
+    // configured special scene.
+    bool LoadSpecialLevel();
+
+    int RegularSceneCount = 0;
+    int LastSceneInd = 1;
+    int CurrentSceneInd = 1;
+    int LastFoundSceneInd = 1;
+    int LoopCount = 0;
+    int TotalUniqueLevelPlayed = 0;
+    bool IsPreviousSceneSpecialScene = false;
+    bool IsPreviousLevelCompleted = false;
+    std::vector<int> SceneLevelCounts;
+    bool ShouldStartGamePlayImmediate = false;
+    bool IsRestart = false;
+    bool LoadSpecialScene = false;
+    int SpecialSceneIndex = 1;
+    int TotalLevelPlayedInSession = 0;
+    int ScreenInitialWidth = 0;
+    int ScreenInitialHeight = 0;
+    float TimeScaleAtGameStartSec = 1.0f;
+    float FixedDeltaTimeAtGameStartSec = 0.02f;
+
+private:
+    void BuildSortedList();
+    void ValidateStoredPositions();
+    void ReadDebugKeys();
+    void ResetProgression();
+    const CSceneConfigEntry* CurrentEntry() const { return SortedEntry(LastSceneInd); }
+    // SaveLoadFolderPath/DataFolderNameInAssets/`file_name`; false (and an error line naming
+    // `field`) when a name is not a plain relative one or there is no folder.
+    bool SceneInfoFilePath(const std::string& file_name, const char* field, std::string& path);
+    void CopyImportedEntry(const CSceneConfigEntry& read, int position);
+
+    // Positions of the sorted list, as indices into SceneConfigEntries: the sorted list and the
+    // configured one share their entries.
+    std::vector<std::size_t> sorted_;
+
+    static inline bool export_requested_once_ = false;
+    static inline bool import_requested_once_ = false;
+};

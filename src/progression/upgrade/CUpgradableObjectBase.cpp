@@ -1,0 +1,120 @@
+#include "progression/upgrade/CUpgradableObjectBase.h"
+
+#include "platform/core/Log.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/SceneObject.h"
+#include "progression/CPrefKeyManager.h"
+#include "progression/CUserPersistentData.h"
+#include "progression/upgrade/IUpgradeListener.h"
+#include "progression/upgrade/IUpgradeMethod.h"
+
+namespace {
+
+// The component of `object` to take as a listener: the first that implements the interface,
+// else its first component, so that creation can name the one that does not fit.
+platform::Component* ListenerCandidate(platform::SceneObject& object) {
+    for (const auto& component : object.Components()) {
+        if (dynamic_cast<IUpgradeListener*>(component.get())) return component.get();
+    }
+    return object.Components().empty() ? nullptr : object.Components().front().get();
+}
+
+}  // namespace
+
+void CUpgradableObjectBase::ReadFields(platform::FieldReader& fields) {
+    fields.Read("UpgradeCostCalculator", UpgradeCostCalculator);
+    fields.Read("PublicKey", PublicKey);
+    fields.Read("PrivateKeyInd", PrivateKeyInd);
+    fields.Read("MaxLevel", MaxLevel);
+    fields.ReadReferenceList(
+        "UpgradeListners",
+        [this](std::size_t n) { UpgradeListners.assign(n, platform::Ref<platform::Component>()); },
+        [this](std::size_t i) -> platform::FieldReader::ReferenceSetter {
+            return [this, i](platform::SceneObject& object) {
+                UpgradeListners[i] = ListenerCandidate(object);
+                return true;  // one that does not fit is reported at creation and skipped
+            };
+        });
+}
+
+void CUpgradableObjectBase::Awake() {
+    Listeners.clear();
+    for (std::size_t i = 0; i < UpgradeListners.size(); ++i) {
+        const platform::Ref<platform::Component>& ref = UpgradeListners[i];
+        const std::string where = "CUpgradableObjectBase on \"" + Name() + "\": UpgradeListners[" +
+                                  std::to_string(i) + "]";
+        if (!ref.Get()) {
+            platform::Log::Error(where + " is not assigned; skipped");
+        } else if (!AsListener(ref)) {
+            platform::Log::Error(where + " (on \"" + ref->Name() +
+                                 "\") does not implement IUpgradeListener; skipped");
+        } else {
+            Listeners.push_back(ref);
+        }
+    }
+    int stored = 0;
+    if (CPrefKeyManager::GetKeyVal(StorageKey(), stored)) {
+        CurrentLevel = stored;
+    } else {
+        Save();  // the first level is the component's own initial one
+    }
+    for (const auto& listener : Listeners) {
+        if (IUpgradeListener* l = AsListener(listener)) l->SetUpgradable(*this);
+    }
+}
+
+std::string CUpgradableObjectBase::StorageKey() const {
+    return "pub:" + PublicKey + ":priv" + std::to_string(PrivateKeyInd) + ":currlevel";
+}
+
+IUpgradeListener* CUpgradableObjectBase::AsListener(const platform::Ref<platform::Component>& ref) {
+    return dynamic_cast<IUpgradeListener*>(ref.Get());
+}
+
+int CUpgradableObjectBase::GetCost() {
+    IUpgradeMethod* method = UpgradeCostCalculator.Get();
+    if (!method) {
+        platform::Log::Error("CUpgradableObjectBase on \"" + Name() +
+                             "\": UpgradeCostCalculator is not assigned!");
+        return 0;
+    }
+    return method->GetCost(CurrentLevel);
+}
+
+bool CUpgradableObjectBase::Upgrade() {
+    if (IsFull()) return false;
+    if (!UpgradeCostCalculator.Get()) {
+        platform::Log::Error("CUpgradableObjectBase on \"" + Name() +
+                             "\": UpgradeCostCalculator is not assigned!");
+        return false;
+    }
+    CUserPersistentData* user_data = CUserPersistentData::Instance.Get();
+    if (!user_data) {
+        platform::Log::Error("CUpgradableObjectBase on \"" + Name() +
+                             "\": no CUserPersistentData to pay the upgrade with");
+        return false;
+    }
+    const int cost = GetCost();
+    if (user_data->GetTotalCoins() < cost) return false;
+    if (!user_data->SpendCoins(cost)) return false;
+    ++CurrentLevel;
+    Save();
+    return true;
+}
+
+void CUpgradableObjectBase::Save() { CPrefKeyManager::SetKeyVal(StorageKey(), CurrentLevel); }
+
+float CUpgradableObjectBase::GetUpgradeIncrement() {
+    IUpgradeListener* first = Listeners.empty() ? nullptr : AsListener(Listeners.front());
+    if (!first) {
+        platform::Log::Error("CUpgradableObjectBase on \"" + Name() +
+                             "\": GetUpgradeIncrement needs an upgrade listener and has none");
+        return 0.0f;
+    }
+    return first->GetUpgradeIncrement();
+}
+
+void CUpgradableObjectBase::SetUpgradeListner(LevelListener listner) {
+    upgrade_listener_ = std::move(listner);
+    if (upgrade_listener_) upgrade_listener_(CurrentLevel);
+}

@@ -1,0 +1,206 @@
+#pragma once
+// The overlay UI of a level: main menu, in-play panel (coins, item, fever, progress), restart,
+// win and fail panels, weapon inventory, skip button and the tutorial hints, plus the win effect,
+// the fail emoji, the coin flights and the achievement banner. It decides nothing about the
+// flow: the app and the game managers call it, and it shows, hides and fills panels.
+//
+// A reference the scene must supply that is missing is logged once ("<Field> is not
+// assigned!") and the step that needs it is skipped, so a content slip never ends the game.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/anim/Animation.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/camera/Camera.h"
+#include "platform/core/Math.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "ui/EUIState.h"
+
+class CObjectVisibilityController;
+class CUIAnimations;
+
+// The banner's text and animation, found once at creation.
+struct CAchivementObjectCache {
+    platform::Ref<platform::Text> mText;
+    platform::Ref<platform::Animation> mAnimation;
+};
+
+class CGameplayUIBase : public platform::Component {
+public:
+    // The single instance; the last one created wins.
+    static inline platform::Ref<CGameplayUIBase> Instance;
+
+    // --- per scene (optional ones are marked; the others are required) ---
+    platform::Ref<platform::Text> GameResultTextSuccess;
+    platform::Ref<platform::Text> GameResultTextFail;
+    platform::Ref<platform::SceneObject> FeverModePanel;
+    platform::Ref<platform::SceneObject> MainMenuPanel;
+    platform::Ref<platform::SceneObject> GamePlayPanel;
+    platform::Ref<platform::SceneObject> RestartPanel;  // optional
+    platform::Ref<CObjectVisibilityController> GamePlayPanelRunModeAddOnsVisibility;
+    platform::Ref<platform::Slider> FeverModeSlider;
+    platform::Ref<platform::Image> ImageProgressFill;
+    platform::Ref<platform::SceneObject> ProgressBar;
+    platform::Ref<platform::Text> LevelText;
+    platform::Ref<platform::Text> CollectedCoinsText;
+    platform::Ref<platform::SceneObject> PanalGameEndWithSuccess;
+    platform::Ref<platform::SceneObject> PanalGameEndWithFail;
+    platform::Ref<platform::SceneObject> ParticlesWin;  // template, copied through the pool
+    platform::Vec3 ParticlesWinPos{0.0f};
+    platform::Ref<platform::Text> TextWinCointMultiplied;
+    platform::Ref<platform::Text> TextWinCoinBaseValue;
+    platform::Ref<platform::Text> TextLooseCoinBaseValue;
+    platform::Ref<platform::SceneObject> WeaponInventroy;
+    platform::Ref<platform::Text> ItemName;   // optional
+    platform::Ref<platform::Text> ItemCount;  // optional
+    platform::Ref<platform::Text> MainMenuTotalCoins;
+    // Optional counter animation of MainMenuTotalCoins. The UI animation kit is not in the game
+    // yet, so nothing sets it and the total is written straight into the text.
+    platform::Ref<CUIAnimations> MainMenuTotalCoinsCounter;
+    bool ForceFeverModeOff = false;
+    bool ForceProgressBarOff = false;
+    float FailEmojiCamDistaceMeter = 2.0f;
+    platform::Vec3 FailEmojiScale{0.75f, 0.75f, 0.75f};
+    float WinParticleDistFromCam = 1.5f;
+    bool WinParticlesRelToCam = true;
+    bool ShowGoodLuckAnim = true;
+    platform::Ref<platform::SceneObject> HorizontalDragIndicator;   // optional
+    platform::Ref<platform::SceneObject> HorizontalSwipeIndicator;  // optional
+    platform::Ref<platform::SceneObject> TapAndDragIndicator;       // optional
+    float FailEmojiUDistMeter = 0.0f;
+    platform::Ref<platform::SceneObject> SkipButton;  // optional
+    bool ShowSessionCoinCountInGamePlay = true;
+    platform::Ref<platform::SceneObject> AchivementObject;  // optional: the achievement banner
+
+    // --- own state ---
+    EUIState UIState = EUIState::Init;  // kept, never advanced
+    platform::Ref<platform::SceneObject> ParticlesWinInstance;
+    int CoinCollected = 0;
+    bool SkipButtonHideEnabled = false;
+    CAchivementObjectCache AchivementObjectCache;
+
+    static constexpr int WinCoinMultiplier = 3;
+    static constexpr float WinParticlesFollowCamSec = 3.0f;
+    // A coin flight's jump arc (0.5 s) and travel to the counter (0.35 s).
+    static constexpr float PointCollectFlightSec = 0.85f;
+
+    // --- screen changes ---
+    void Init();
+    void Reset();
+    virtual void EnterMainMenu();
+    virtual void EnterMainMenuInstantGameplayMode();
+    virtual void EnterRestartMenu();
+    virtual void EnterLevelSwitchMenu();
+    virtual void ShowGamePlayUIs();
+    virtual void ShowGamePlayRunModeAddOnUIs(bool val);
+    virtual void ShowFailUIs();
+    virtual void ShowWinUIs();
+    void ShowWeaponInventory();
+    void CloseWeaponInventory();
+    virtual void ShowLoadingMenu();
+    virtual void HideLoadingMenu();
+    virtual void SetLoadingProgressPercent(float percent);
+
+    // --- texts and values ---
+    void SetGameResultText(const std::string& val);
+    void SetLevel(const std::string& level);
+    void SetCoinCollected(int val);
+    void SetFeverModePercent(float val);
+    void SetProgressPercent(float val);
+    void SetItemCount(int val);
+    void SetItemName(const std::string& val);
+    void UpdateTotalCoins();
+    void SetMainMenuTotalCoins(int val);
+    void SetSkipButtonHideEnabled(bool val);
+
+    // --- win effect and indicators ---
+    virtual void InitWinParticles(bool rel_to_cam);
+    virtual void SetWinParticlesPosition(platform::Vec3 pos);
+    void DestroyWinParticles();
+    void ShowHorizontalDragIndicator();
+    void HideHorizontalDragIndicator();
+    void ShowHorizontalSwipeIndicator();
+    void HideHorizontalSwipeIndicator();
+    void ShowTapAndDragIndicator();
+    void HideTapAndDragIndicator();
+    void SetTapAndDragPositions(platform::Vec3 tap_pos_world_space,
+                                platform::Vec3 drag_end_pos_world_space);
+
+    // --- coin flights and the achievement banner ---
+    // Each flight credits the persistent total by `reward` when it arrives, 0.85 s later. A
+    // flight cut short (the UI deactivated or gone) credits at once: earned coins are never lost.
+    void StartPointCollectAnim(platform::Vec3 position, int reward, platform::Vec3 screen_offset,
+                               bool play_reward_sound);
+    void StartPointCollectAnimVeryImportant(platform::Vec3 position, int reward,
+                                            platform::Vec3 screen_offset);
+    void StartPointCollectAnimVeryImportant(platform::Vec3 position, int reward,
+                                            platform::Vec3 screen_offset, float mid_delay);
+    // Shows `text` on the banner (opaque white) and replays its animation.
+    void PlayAchivementAnim(const std::string& text);
+    virtual void ShowAchivement(int successive_hit_count);
+
+    // --- component steps ---
+    void ReadFields(platform::FieldReader& fields) override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+protected:
+    // The object, or null after logging "<field> is not assigned!" (once per field).
+    template <class T>
+    T* Required(const platform::Ref<T>& ref, std::string_view field);
+    void ReportMissing(std::string_view field);
+    static void SetShown(const platform::Ref<platform::SceneObject>& object, bool shown);
+    void ShowRequired(const platform::Ref<platform::SceneObject>& object, std::string_view field,
+                      bool shown);
+    void SetRequiredText(const platform::Ref<platform::Text>& text, std::string_view field,
+                         std::string value);
+
+    platform::Ref<platform::Camera> Cam;
+    platform::Ref<platform::AudioSource> UiAudioSource;
+
+private:
+    struct SPendingFlight {
+        std::uint64_t Id = 0;
+        int Reward = 0;
+        platform::RoutineHandle Handle;
+    };
+
+    // The in-play coin counter: this level's coins or the persistent total.
+    void SetCoinCollected();
+    void ClearResultTexts();
+    void ShowIndicator(const platform::Ref<platform::SceneObject>& indicator,
+                       std::string_view field);
+    void FillAchivementObjectCache();
+    void PlaceFailEmoji();
+    platform::Routine PositionWinParticles(platform::Ref<platform::SceneObject> effect,
+                                           platform::Ref<platform::Camera> cam, float distance,
+                                           float duration_sec);
+    void StartCoinFlight(int reward, float extra_delay_sec);
+    platform::Routine CoinFlightCr(std::uint64_t flight_id, float duration_sec);
+    void LandCoinFlight(std::uint64_t flight_id);
+    void CreditPendingFlights();
+    static void CreditCoins(int reward);
+
+    std::vector<std::string> reported_missing_;  // fields already reported
+    std::vector<SPendingFlight> pending_flights_;
+    std::uint64_t last_flight_id_ = 0;
+    platform::RoutineHandle win_particles_routine_;
+};
+
+template <class T>
+T* CGameplayUIBase::Required(const platform::Ref<T>& ref, std::string_view field) {
+    if (T* target = ref.Get()) return target;
+    ReportMissing(field);
+    return nullptr;
+}

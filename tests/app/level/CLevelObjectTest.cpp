@@ -1,0 +1,218 @@
+#include "app/level/CLevelObject.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/game/CProductSpecificGameManager.h"
+#include "app/game/CProductSpecificLevelProcessor.h"
+#include "app/level/CProductSpecificItemTags.h"
+#include "app/level/CProductSpecificLevelObject.h"
+#include "app/level/CStandInLevelObject.h"
+#include "app/level/CStandInLevelProcessor.h"
+#include "app/level/LevelSceneFixture.h"
+#include "gameplay/CEnvironment.h"
+#include "gameplay/CLevelEndConveyner.h"
+#include "gameplay/CPlayer.h"
+#include "platform/scene/content/JsonFieldReader.h"
+#include "platform/spline/TrackSplineComponent.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using leveltest::LevelSceneTest;
+using Tags = CProductSpecificItemTags;
+using platform::SceneObject;
+
+// A child of `parent` tagged `tag`, placed at z.
+SceneObject& Piece(SceneObject& parent, const std::string& name, const std::string& tag,
+                   float z = 0.0f) {
+    SceneObject& o = parent.GetWorld().CreateObject(name, &parent);
+    o.SetTag(tag);
+    o.GetTransform().SetLocalPosition({0.0f, 0.0f, z});
+    return o;
+}
+
+// Level1: the processor on the level object; below it the rig (from the fixture), the track,
+// the runner at z 0, the end conveyor at z 100, and scenery (one piece nested, one switched off).
+class LuggageRunLevel : public LevelSceneTest {
+protected:
+    LuggageRunLevel() {
+        level = &AddLevel<CProductSpecificLevelObject>("Level1");
+        SceneObject& o = level->GetSceneObject();
+        processor = &o.AddComponent<CProductSpecificLevelProcessor>();
+        track = &Piece(o, "Track", Tags::Spline).AddComponent<platform::TrackSplineComponent>();
+        runner = &Piece(o, "Runner", Tags::Player).AddComponent<CPlayer>();
+        conveyor =
+            &Piece(o, "End", Tags::FinishConveyer, 100.0f).AddComponent<CLevelEndConveyner>();
+        environments.push_back(&Piece(o, "Env1", Tags::Enviroment).AddComponent<CEnvironment>());
+        SceneObject& scenery = Piece(o, "Scenery", "Untagged");
+        environments.push_back(
+            &Piece(scenery, "Env2", Tags::Enviroment).AddComponent<CEnvironment>());
+        SceneObject& off = Piece(o, "EnvOff", Tags::Enviroment);
+        off.AddComponent<CEnvironment>();
+        off.SetActive(false);
+    }
+
+    std::vector<CEnvironment*> HandedEnvironments() const {
+        std::vector<CEnvironment*> out;
+        for (const auto& e : processor->Enviroments) out.push_back(e.Get());
+        return out;
+    }
+
+    CProductSpecificLevelObject* level = nullptr;
+    CProductSpecificLevelProcessor* processor = nullptr;
+    platform::TrackSplineComponent* track = nullptr;
+    CPlayer* runner = nullptr;
+    CLevelEndConveyner* conveyor = nullptr;
+    std::vector<CEnvironment*> environments;
+};
+
+TEST_F(LuggageRunLevel, BecomesTheGameManagersProcessorFilledWithItsPieces) {
+    CreateApp<CProductSpecificGameManager>();
+    // The rig is listed twice, as the luggage-run level has always cached it.
+    EXPECT_EQ(level->TaggedObjectCacher.GetObjectsOfGivenTag(Tags::CMCamera).size(), 2u);
+
+    testsupport::LogCapture log;
+    level_manager->LoadLevel();
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    EXPECT_EQ(game_manager->LevelProcessor.Get(), processor);
+    EXPECT_EQ(game_manager->GetVcamCamera()->Name(), "Level1 Rig");
+    EXPECT_EQ(processor->Spline.Get(), track);
+    EXPECT_EQ(processor->Player.Get(), runner);
+    EXPECT_EQ(processor->LevelEndConveyner.Get(), conveyor);
+    EXPECT_EQ(HandedEnvironments(), environments);
+
+    // Everything is in place before the processor's first frame, which measures the level.
+    world.Frame();
+    EXPECT_FLOAT_EQ(processor->TotalLevelLength, 100.0f);
+}
+
+TEST_F(LuggageRunLevel, AnotherGameManagerGetsTheCameraButNotTheProcessor) {
+    CreateApp<CGameManagerBase>();
+    testsupport::LogCapture log;
+    level_manager->LoadLevel();
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "CProductSpecificGameManager"));
+    EXPECT_EQ(game_manager->LevelProcessor.Get(), nullptr);
+    EXPECT_EQ(game_manager->GetVcamCamera()->Name(), "Level1 Rig");
+    EXPECT_TRUE(level->GetSceneObject().ActiveSelf());
+}
+
+// As a scene file builds it: the app object first, then the levels, all waking together. A
+// level's processor wakes only when its level is first activated, so the processor instance is
+// always the current level's.
+TEST_F(LevelSceneTest, ALevelsProcessorWakesWhenItsLevelIsFirstActivated) {
+    std::vector<CProductSpecificLevelProcessor*> processors;
+    {
+        platform::World::AwakeSuspension whole_scene(world);
+        CreateApp<CProductSpecificGameManager>();
+        for (const char* name : {"Level1", "Level2"}) {
+            auto& level = AddLevel<CProductSpecificLevelObject>(name);
+            processors.push_back(
+                &level.GetSceneObject().AddComponent<CProductSpecificLevelProcessor>());
+        }
+    }
+    EXPECT_FALSE(processors[0]->HasAwoken());
+    EXPECT_FALSE(processors[1]->HasAwoken());
+    for (std::size_t i = 0; i < processors.size(); ++i) {
+        SCOPED_TRACE(i);
+        level_manager->LoadLevel();
+        EXPECT_TRUE(processors[i]->HasAwoken());
+        EXPECT_EQ(CProductSpecificLevelProcessor::ProductSpecificLevelProcessorInstance.Get(),
+                  processors[i]);
+        EXPECT_EQ(game_manager->LevelProcessor.Get(), processors[i]);
+        level_manager->NextLevel();
+    }
+}
+
+TEST_F(LevelSceneTest, AnEmptyLuggageRunLevelNamesWhatIsMissingAndStillHandsOver) {
+    SceneObject& o = world.CreateObject("Bare");
+    o.SetTag("Level");
+    auto& processor = o.AddComponent<CProductSpecificLevelProcessor>();
+    o.AddComponent<CProductSpecificLevelObject>();
+    CreateApp<CProductSpecificGameManager>();
+
+    testsupport::LogCapture log;
+    level_manager->LoadLevel();
+    for (const char* tag : {"\"CMCamera\"", "\"Spline\"", "\"Player\"", "\"Finish\""}) {
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Error, tag)) << tag;
+    }
+    EXPECT_EQ(game_manager->GetVcamCamera(), nullptr);
+    EXPECT_EQ(game_manager->LevelProcessor.Get(), &processor);
+    EXPECT_FALSE(processor.Spline);
+    EXPECT_TRUE(processor.Enviroments.empty());
+}
+
+TEST_F(LevelSceneTest, ARigWithoutClearShotCameraIsReportedAndSkipped) {
+    SceneObject& o = world.CreateObject("Level1");
+    o.SetTag("Level");
+    Piece(o, "NotARig", Tags::CMCamera);
+    o.AddComponent<CLevelObject>();
+    CreateApp();
+
+    testsupport::LogCapture log;
+    level_manager->LoadLevel();
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "NotARig"));
+    EXPECT_EQ(game_manager->GetVcamCamera(), nullptr);
+}
+
+TEST_F(LevelSceneTest, TheStandInLevelWinsAfterItsTimeWithItsCoins) {
+    auto& level = AddLevel<CStandInLevelObject>("Level1");
+    auto& processor = level.GetSceneObject().AddComponent<CStandInLevelProcessor>();
+    processor.WinAfterSec = 1.0f;
+    processor.CoinsAtWin = 7;
+    CreateApp();
+    level_manager->LoadLevel();
+    ASSERT_EQ(game_manager->LevelProcessor.Get(), &processor);
+
+    game_manager->StartLevel();
+    float prerun_at = -1.0f;
+    float won_at = -1.0f;
+    for (int frame = 0; frame < 40; ++frame) {
+        const bool was_running = game_manager->GetIsGameRunning();
+        clock.Frames(1);
+        if (!was_running && game_manager->GetIsGameRunning()) prerun_at = clock.Now();
+        if (won_at < 0.0f && game_manager->GetIsLevelWin()) {
+            won_at = clock.Now();
+            EXPECT_EQ(game_manager->GetCoinCollected(), 7);
+        }
+    }
+    ASSERT_GE(prerun_at, 0.0f);
+    ASSERT_GE(won_at, 0.0f);
+    EXPECT_FLOAT_EQ(won_at - prerun_at, 1.0f);
+    EXPECT_EQ(game_manager->GetCoinCollected(), 7);  // paid once
+}
+
+TEST(LevelFields, PerSceneFieldsAreReadByTheirNames) {
+    platform::ContentReport report;
+    const auto read = [&report](platform::Component& component, const char* json) {
+        const platform::ContentJson fields = platform::ContentJson::parse(json);
+        platform::JsonFieldReader reader(fields, {"test.json", ""}, report);
+        component.ReadFields(reader);
+        reader.WarnUnread();
+    };
+    platform::World world;
+    SceneObject& o = world.CreateObject("Level");
+    o.SetActive(false);  // nothing wakes: only the fields matter here
+
+    auto& level = o.AddComponent<CProductSpecificLevelObject>();
+    read(level, R"({"RequireSceneReloadAtRestart": false, "MaxStagePerLevel": 5,
+                    "PostProcessingSettings": {"LutEnable": true, "LutAmount": 0.5,
+                                               "SourceLut": "warm"}})");
+    EXPECT_FALSE(level.RequireSceneReloadAtRestart);
+    EXPECT_EQ(level.MaxStagePerLevel, 5);
+    EXPECT_TRUE(level.PostProcessingSettings.LutEnable);
+    EXPECT_FLOAT_EQ(level.PostProcessingSettings.LutAmount, 0.5f);
+    EXPECT_EQ(level.PostProcessingSettings.SourceLut, "warm");
+
+    auto& stand_in = o.AddComponent<CStandInLevelProcessor>();
+    read(stand_in, R"({"WinAfterSec": 1.5, "CoinsAtWin": 4})");
+    EXPECT_FLOAT_EQ(stand_in.WinAfterSec, 1.5f);
+    EXPECT_EQ(stand_in.CoinsAtWin, 4);
+
+    EXPECT_TRUE(report.Errors().empty());
+    EXPECT_TRUE(report.Warnings().empty());
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "scenarios/GameSession.h"
+
+#include <atomic>
+#include <fstream>
+#include <unistd.h>
+
+#include "app/shell/CAppBase.h"
+#include "platform/core/TimeSource.h"
+#include "platform/scene/content/Scenes.h"
+
+namespace scenario {
+
+ContentCopy::ContentCopy() {
+    static std::atomic<int> counter{0};
+    root_ = std::filesystem::temp_directory_path() /
+            ("carryon-scenario-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(root_);
+    content_ = root_ / "content";
+    data_ = root_ / "data";
+    std::filesystem::create_directories(data_);
+    std::filesystem::copy(std::filesystem::path(CARRYON_SOURCE_DIR) / "content", content_,
+                          std::filesystem::copy_options::recursive);
+}
+
+ContentCopy::~ContentCopy() {
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+}
+
+void ContentCopy::Write(const std::string& relative, const std::string& text) const {
+    std::ofstream(content_ / relative, std::ios::trunc) << text;
+}
+
+void ContentCopy::SetSceneList(const std::vector<std::string>& entries, bool random_after_loop,
+                               const std::string& extra_objects) const {
+    std::string list = "{\"SceneName\": \"Startup\"}";
+    for (const std::string& entry : entries) list += ",\n" + entry;
+    Write("scenes/Startup.json",
+          "{ \"name\": \"Startup\", \"objects\": [\n"
+          "  { \"name\": \"SubjectCreator\", \"components\": { \"CSubjectCreator\": {} } },\n"
+          "  { \"name\": \"SceneManager\", \"components\": { \"CProductSpecificSceneManager\": {\n"
+          "      \"IsRandomSceneLoadAfterLevelLoop\": " +
+              std::string(random_after_loop ? "true" : "false") +
+              ",\n"
+              "      \"SceneConfigEntries\": [" +
+              list + "] } } }" + (extra_objects.empty() ? "" : ",\n" + extra_objects) +
+              " ] }\n");
+}
+
+GameSession::GameSession(const ContentCopy& content, CommandLineOptions options) {
+    options.Headless = true;
+    options.DataDir = content.Data();
+    options.ContentDir = content.Content();
+    platform::WorldConfig config;
+    config.Time = std::make_unique<platform::FixedStepSource>(FrameSeconds);
+    config.Seed = options.Seed;
+    world_ = std::make_unique<platform::World>(std::move(config));
+    world_->SetInputFeeder([this](platform::Input& input, std::int64_t) {
+        const platform::Vec2 centre{world_->GetScreen().Width * 0.5f,
+                                    world_->GetScreen().Height * 0.5f};
+        if (tap_frames_left_ == 2) input.FeedPointer(true, centre);
+        if (tap_frames_left_ == 1) input.FeedPointer(false, centre);
+        if (tap_frames_left_ > 0) --tap_frames_left_;
+    });
+    app_ = std::make_unique<Application>(options);
+    if (!app_->Start(*world_, start_error_) && start_error_.empty()) {
+        start_error_ = "the application did not start";
+    }
+}
+
+GameSession::~GameSession() { Quit(); }
+
+void GameSession::Quit() {
+    if (!world_) return;
+    app_->Stop(*world_);
+    world_->DestroyAllNow();
+    world_.reset();
+    app_.reset();
+}
+
+void GameSession::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        world_->Frame();
+        RecordState();
+    }
+}
+
+bool GameSession::RunUntil(const std::function<bool()>& done, int max_frames) {
+    for (int i = 0; i < max_frames; ++i) {
+        Frames(1);
+        if (done()) return true;
+    }
+    return false;
+}
+
+bool GameSession::RunUntilState(EAppState state, int max_frames) {
+    return RunUntil(
+        [state] {
+            const CAppBase* app = CAppBase::Instance.Get();
+            return app && app->AppState == state;
+        },
+        max_frames);
+}
+
+void GameSession::Tap() { tap_frames_left_ = 2; }
+
+std::string GameSession::ActiveScene() const {
+    const platform::Scenes* scenes = platform::Scenes::Current();
+    return scenes ? scenes->ActiveSceneName() : std::string();
+}
+
+void GameSession::RecordState() {
+    const CAppBase* app = CAppBase::Instance.Get();
+    if (!app) return;
+    if (states_.empty() || states_.back() != app->AppState) states_.push_back(app->AppState);
+}
+
+}  // namespace scenario

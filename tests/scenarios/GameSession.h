@@ -1,0 +1,78 @@
+#pragma once
+// One launch of the whole game for a scenario test: the real application start-up (folders,
+// saved preferences, registries, the start-up scene) in a world with a fixed frame time, run
+// frame by frame. Quitting and launching again with the same data folder is a new session.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/shell/EAppState.h"
+#include "main/Application.h"
+#include "platform/scene/World.h"
+
+namespace scenario {
+
+// A copy of the game's content folder that a test may change (scenes, settings) without
+// touching the real one. Removed with the object.
+class ContentCopy {
+public:
+    ContentCopy();
+    ~ContentCopy();
+    ContentCopy(const ContentCopy&) = delete;
+    ContentCopy& operator=(const ContentCopy&) = delete;
+
+    const std::filesystem::path& Content() const { return content_; }
+    const std::filesystem::path& Data() const { return data_; }
+    // Replaces (or adds) content/<relative> with `text`.
+    void Write(const std::string& relative, const std::string& text) const;
+    // The scene list of the start-up scene and the build: `scenes` after "Startup", each
+    // entry a JSON object of a configured scene, e.g. {"SceneName": "Level01"}.
+    // `extra_objects`: more object entries of the start-up scene (JSON, comma-separated).
+    void SetSceneList(const std::vector<std::string>& entries, bool random_after_loop,
+                      const std::string& extra_objects = "") const;
+
+private:
+    std::filesystem::path root_;
+    std::filesystem::path content_;
+    std::filesystem::path data_;
+};
+
+class GameSession {
+public:
+    static constexpr double FrameSeconds = 1.0 / 60.0;
+
+    // Launches: the start-up scene is built; no frame has run yet.
+    GameSession(const ContentCopy& content, CommandLineOptions extra = {});
+    ~GameSession();  // quits
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    platform::World& World() { return *world_; }
+    Application& App() { return *app_; }
+    const std::string& StartError() const { return start_error_; }
+
+    void Frames(int count);
+    // Runs frames until `done` holds after one (true) or `max_frames` have run (false).
+    bool RunUntil(const std::function<bool()>& done, int max_frames = 60 * 60);
+    bool RunUntilState(EAppState state, int max_frames = 60 * 60);
+    // A full tap (pressed on one frame, released on the next) at the middle of the screen.
+    void Tap();
+    // The app states seen at the end of each frame so far, without repeats.
+    const std::vector<EAppState>& StatesSeen() const { return states_; }
+    std::string ActiveScene() const;
+    // Quits now: the app stops and the world goes, as when the player closes the game.
+    void Quit();
+
+private:
+    void RecordState();
+
+    std::unique_ptr<platform::World> world_;
+    std::unique_ptr<Application> app_;
+    std::string start_error_;
+    std::vector<EAppState> states_;
+    int tap_frames_left_ = 0;
+};
+
+}  // namespace scenario
