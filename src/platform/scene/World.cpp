@@ -64,8 +64,10 @@ void World::Frame() {
 }
 
 void World::RunPhysicsStep() {
-    clock_.BeginFixedStep();
+    // A component starts before its first physics step, and reads the frame's clocks there as
+    // it would in the frame's own start phase.
     RunPendingStarts();
+    clock_.BeginFixedStep();
     ForEachRunning([](Component& c) { c.FixedUpdate(); });
     physics_->Step(clock_.FixedDeltaTime());
     routines_.ResumeWaiting(RoutineWait::PhysicsStep);

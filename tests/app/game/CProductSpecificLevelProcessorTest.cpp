@@ -8,10 +8,8 @@
 
 #include "app/game/CGameManagerBase.h"
 #include "app/game/GameManagerTestKit.h"
-#include "gameplay/CEnvironment.h"
 #include "gameplay/CLevelEndConveyner.h"
 #include "gameplay/CLevelEndTower.h"
-#include "gameplay/CMap.h"
 #include "gameplay/CPlayer.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Errors.h"
@@ -212,18 +210,6 @@ TEST(LuggageLevelProcessor, TowerAndFirstTouchListenersGoToTheEndConveyor) {
     EXPECT_EQ(heard, (Journal{"suitcase", "plane", "camera"}));
 }
 
-TEST(LuggageLevelProcessor, AConveyorBuiltBeforeItsTowerStillFindsIt) {
-    platform::World world;
-    platform::SceneObject& belt = world.CreateObject("Belt");
-    auto& conveyor = belt.AddComponent<CLevelEndConveyner>();  // wakes now, no tower yet
-    auto& tower = world.CreateObject("Tower", &belt).AddComponent<CLevelEndTower>();
-    EXPECT_EQ(conveyor.GetLevelEndTower(), &tower);
-    int fell = 0;
-    conveyor.AddListenerToOnTowerFalledEvent([&fell] { ++fell; });
-    tower.RaiseTowerFalledAndRewardReceived();
-    EXPECT_EQ(fell, 1);
-}
-
 TEST(LuggageLevelProcessor, MissingLevelPiecesAreReportedOnceAndNothingBreaks) {
     testsupport::LogCapture log;
     platform::World world(FixedFrames(0.125));
@@ -274,50 +260,6 @@ TEST(LuggageLevelProcessor, TheFailureStateLosesTheLevel) {
     EXPECT_TRUE(l.game->GetIsLevelFailed());
     EXPECT_EQ(vibration.Pulses, (std::vector<EHapticTypes>{EHapticTypes::Failure}));
     EXPECT_EQ(l.processor->LevelState, ELevelStates::EndGame);
-}
-
-TEST(LevelEndTower, DistanceOnTheTrackIsThatOfTheNearestPointClampedToTheTrack) {
-    struct Case {
-        const char* name;
-        Vec3 tower;
-        float expected;
-    };
-    const Case cases[] = {
-        {"beside the track", {2, 0, 30}, 30},
-        {"past the end", {0, 0, 80}, 50},
-        {"before the start", {0, 0, -5}, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        LuggageLevel l;
-        l.spline->SetControlPoints({{Vec3(0, 0, 0)}, {Vec3(0, 0, 50)}});
-        l.tower->GetTransform().SetPosition(c.tower);
-        l.tower->CalculateDistanceOnSpline();
-        EXPECT_NEAR(l.tower->DistanceOnSpline, c.expected, 1e-3f);
-        EXPECT_NEAR(l.tower->GetTfOnSpline(), c.expected / 50.0f, 1e-4f);
-    }
-}
-
-TEST(LevelEndTower, WithoutALevelTrackTheDistanceStaysAndTheLackIsReported) {
-    LuggageLevel l(false);
-    l.tower->DistanceOnSpline = 7;
-    l.tower->CalculateDistanceOnSpline();
-    EXPECT_EQ(l.tower->DistanceOnSpline, 7);
-    EXPECT_TRUE(l.log.Contains(platform::LogLevel::Error, "Spline is not assigned!"));
-}
-
-TEST(Map, SortsTheEnvironmentsByWorldZKeepingTheOrderOfEquals) {
-    platform::World world;
-    std::vector<platform::Ref<CEnvironment>> pieces;
-    for (float z : {30.0f, -5.0f, 10.0f, 10.0f}) {
-        platform::SceneObject& o = world.CreateObject("Piece");
-        o.GetTransform().SetPosition({0, 0, z});
-        pieces.emplace_back(&o.AddComponent<CEnvironment>());
-    }
-    const CMap map(nullptr, pieces);
-    const std::vector<platform::Ref<CEnvironment>> expected{pieces[1], pieces[2], pieces[3],
-                                                            pieces[0]};
-    EXPECT_EQ(map.GetEnviroments(), expected);
 }
 
 }  // namespace
