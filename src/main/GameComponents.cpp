@@ -70,15 +70,11 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
 
 void RegisterGameActions() {
     using platform::UiActions;
-    // The menu's play control. In instant launch mode the level already runs behind the menu
-    // and play starts as the start mode says, so there the control is one more tap on the
-    // screen.
+    // The menu's play control, bound to the full-screen tap receiver. In instant launch mode
+    // the level already runs behind the menu and the receiver itself starts play, as the
+    // start mode says.
     UiActions::Register<CAppBase>("CAppBase.StartPlay", [](CAppBase& app) {
-        if (app.GetIsLaunchModeLateGameplayLoad()) {
-            app.StartPlay();
-        } else {
-            app.OnScreenTab();
-        }
+        if (app.GetIsLaunchModeLateGameplayLoad()) app.StartPlay();
     });
     UiActions::Register<CAppBase>("CAppBase.OnNextLevelClicked",
                                   [](CAppBase& app) { app.OnNextLevelClicked(); });

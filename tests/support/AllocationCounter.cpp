@@ -11,8 +11,10 @@ namespace testsupport {
 long long AllocationsSoFar() { return allocations; }
 }  // namespace testsupport
 
-// The one replacement of the plain operator new in the test program; the array and nothrow
-// forms go through it. The pair uses malloc and free, which GCC cannot see through.
+// The replacements of operator new in the test program. The nothrow forms are replaced too:
+// under AddressSanitizer they would otherwise come from its allocator and be freed by ours
+// (std::stable_sort's buffer does that). The pair uses malloc and free, which GCC cannot see
+// through.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     ++allocations;
@@ -21,3 +23,12 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++allocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }

@@ -13,6 +13,13 @@
 namespace {
 // The search does not follow LevelTag: content always tags its levels "Level".
 const std::string LevelSearchTag = "Level";
+
+// Plain text order, as level names have always been compared: "Level10" before "Level2". Equal
+// names keep the order the scene made them in.
+bool NameOrder(const platform::SceneObject* a, const platform::SceneObject* b) {
+    if (a->Name() != b->Name()) return a->Name() < b->Name();
+    return a->GetInstanceId() < b->GetInstanceId();
+}
 }  // namespace
 
 void CLevelManagerBase::Awake() {
@@ -34,11 +41,7 @@ void CLevelManagerBase::InitLevels() {
 
 void CLevelManagerBase::LoadAllLevels() {
     std::vector<platform::SceneObject*> found = GetWorld().FindAllWithTag(LevelSearchTag);
-    // Plain text order, as level names have always been compared: "Level10" before "Level2".
-    std::stable_sort(found.begin(), found.end(),
-                     [](const platform::SceneObject* a, const platform::SceneObject* b) {
-                         return a->Name() < b->Name();
-                     });
+    std::sort(found.begin(), found.end(), NameOrder);
     LevelObjects.clear();
     Levels.clear();
     for (platform::SceneObject* object : found) {

@@ -97,7 +97,8 @@ void CAppBase::Awake() {
     LevelFinishAdClosed = false;
     CSceneManagerBase* sm = SceneManager();
     const bool session_start = sm && sm->GetIsSessionStart();
-    AppState = session_start && LoadingScreenEnabled ? EAppState::LoadingMenuEnter : EAppState::Init;
+    AppState =
+        session_start && LoadingScreenEnabled ? EAppState::LoadingMenuEnter : EAppState::Init;
 }
 
 void CAppBase::Start() {
@@ -133,21 +134,31 @@ void CAppBase::OnAdsStatus(const CAdsObserverArgs& args) {
                                    AppState == EAppState::WaitRewardedVideoClose;
     if (waiting_for_video && args.PlacementId == EPlacementId::CoinMultiplierRewardedVideo) {
         switch (args.AdsDeliveryStatus) {
-            case EAdsDeliveryStatus::Displayed: AppState = EAppState::WaitRewardedVideoClose; break;
-            case EAdsDeliveryStatus::Failed: AppState = EAppState::RewardedAdFailed; break;
+            case EAdsDeliveryStatus::Displayed:
+                AppState = EAppState::WaitRewardedVideoClose;
+                break;
+            case EAdsDeliveryStatus::Failed:
+                AppState = EAppState::RewardedAdFailed;
+                break;
             case EAdsDeliveryStatus::SuccessfullyDelivered:
                 AppState = EAppState::RewardedAdCompleteRewardReceived;
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     if (args.AdType == EAdType::Intersitial) {
         switch (args.AdsDeliveryStatus) {
             case EAdsDeliveryStatus::SuccessfullyDelivered:
             case EAdsDeliveryStatus::Failed:
-            case EAdsDeliveryStatus::Hidden: LevelFinishAdClosed = true; break;
-            case EAdsDeliveryStatus::Displayed: LevelFinishAdShowed = true; break;
-            default: break;
+            case EAdsDeliveryStatus::Hidden:
+                LevelFinishAdClosed = true;
+                break;
+            case EAdsDeliveryStatus::Displayed:
+                LevelFinishAdShowed = true;
+                break;
+            default:
+                break;
         }
     }
 }
@@ -156,7 +167,9 @@ void CAppBase::OnAdsStatus(const CAdsObserverArgs& args) {
 
 void CAppBase::InitApp() {
     if (auto* ui = GameplayUI.Get()) ui->Init();
-    if (auto* rc = CRemoteConfigManagerBase::Instance.Get()) rc->SetCanPublishRemoteConfigData(true);
+    if (auto* rc = CRemoteConfigManagerBase::Instance.Get()) {
+        rc->SetCanPublishRemoteConfigData(true);
+    }
 }
 
 void CAppBase::EnterMainMenu() {
@@ -268,7 +281,8 @@ EAppState CAppBase::ProcessesRewardCollect(bool deliver_rewarded_coins) {
     if (auto* lm = LevelManager.Get()) lm->NextLevel();
     if (deliver_rewarded_coins) DeliverRewardedCoins();
     if (auto* gm = GameManager.Get()) gm->ReturnedToMainMenu();
-    return GetIsLaunchModeInstantGameplayLoad() ? EAppState::MainMenuAfterSkip : EAppState::MainMenu;
+    return GetIsLaunchModeInstantGameplayLoad() ? EAppState::MainMenuAfterSkip
+                                                : EAppState::MainMenu;
 }
 
 void CAppBase::OnNextLevelClicked() {
@@ -432,10 +446,14 @@ void CAppBase::HandleVibration() {
 
 std::string CAppBase::GetRewardVideoAnalyticsPlacementId(int placement) {
     switch (static_cast<EPlacementId>(placement)) {
-        case EPlacementId::CoinMultiplierRewardedVideo: return "CoinMultiplierRewardedVideo";
-        case EPlacementId::ItemUpgradeRewardedVideo: return "ItemUpgradeRewardedVideo";
-        case EPlacementId::SpecialSceneRewardedVideo: return "SpecialSceneRewardedVideo";
-        default: return std::to_string(placement);
+        case EPlacementId::CoinMultiplierRewardedVideo:
+            return "CoinMultiplierRewardedVideo";
+        case EPlacementId::ItemUpgradeRewardedVideo:
+            return "ItemUpgradeRewardedVideo";
+        case EPlacementId::SpecialSceneRewardedVideo:
+            return "SpecialSceneRewardedVideo";
+        default:
+            return std::to_string(placement);
     }
 }
 
@@ -478,7 +496,8 @@ void CAppBase::SendGameEndAnalytics() {
             analytics->OnLevelFailed();
             analytics->LogPlayTime(false, play_time);
             break;
-        case EEndGameState::YetUndetermined: break;
+        case EEndGameState::YetUndetermined:
+            break;
     }
 }
 

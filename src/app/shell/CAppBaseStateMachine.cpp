@@ -67,14 +67,20 @@ void CAppBase::AppStateMachine() {
                 AppState = EAppState::RestartExit;
             }
             break;
-        case EAppState::RestartExit: RestartExitStep(); break;
-        case EAppState::AutoRestart: AutoRestartStep(); break;
+        case EAppState::RestartExit:
+            RestartExitStep();
+            break;
+        case EAppState::AutoRestart:
+            AutoRestartStep();
+            break;
         case EAppState::StartLevel:
             StartLevel();
             GamePlayEntryUpdate();
             AppState = EAppState::WaitLevelFinish;
             break;
-        case EAppState::WaitLevelFinish: WaitLevelFinishStep(); break;
+        case EAppState::WaitLevelFinish:
+            WaitLevelFinishStep();
+            break;
         case EAppState::SendGameEndAnalytics:
             SendGameEndAnalytics();
             GamePlayPeriodicUpdates();
@@ -88,16 +94,23 @@ void CAppBase::AppStateMachine() {
                 AppState = EAppState::StartPostGameEndProcesses;
             }
             break;
-        case EAppState::StartPostGameEndProcesses: StartPostGameEndProcessesStep(); break;
-        case EAppState::WaitLevelFinishAd: WaitLevelFinishAdStep(); break;
-        case EAppState::WaitLevelFinishAdClose: WaitLevelFinishAdCloseStep(); break;
+        case EAppState::StartPostGameEndProcesses:
+            StartPostGameEndProcessesStep();
+            break;
+        case EAppState::WaitLevelFinishAd:
+            WaitLevelFinishAdStep();
+            break;
+        case EAppState::WaitLevelFinishAdClose:
+            WaitLevelFinishAdCloseStep();
+            break;
         case EAppState::WaitForRewardedAdShowUp:
             // Status events may move it first.
             if (now - RewardedAdShowupRefTimeSec > AdsShowupTimeAfterAdRequest) {
                 AppState = EAppState::RewardedAdShowUpTimeout;
             }
             break;
-        case EAppState::WaitRewardedVideoClose: break;  // moved by status events only
+        case EAppState::WaitRewardedVideoClose:
+            break;  // moved by status events only
         case EAppState::RewardedAdCompleteRewardReceived:
             DeliverRewardedCoins();
             RewardedAdCoinDeliveryRefTimeSec = now;
@@ -116,13 +129,16 @@ void CAppBase::AppStateMachine() {
             AppState = EAppState::Wait;
             break;
         case EAppState::WaitLevelSwitch:
-        case EAppState::Wait: break;  // left through the buttons or by the scene going
+        case EAppState::Wait:
+            break;  // left through the buttons or by the scene going
         case EAppState::LoadingMenuEnter:
             LoadingMenuTimeRef = Time().UnscaledTimeSinceStart();
             if (ui) ui->ShowLoadingMenu();
             AppState = EAppState::LoadingMenuWait;
             break;
-        case EAppState::LoadingMenuWait: LoadingMenuWaitStep(); break;
+        case EAppState::LoadingMenuWait:
+            LoadingMenuWaitStep();
+            break;
         case EAppState::LoadingMenuComplete:
         case EAppState::LoadingMenuTimeout:
             if (ui) ui->HideLoadingMenu();
@@ -144,7 +160,8 @@ void CAppBase::RestartExitStep() {
             if (auto* sm = CSceneManagerBase::Instance.Get()) {
                 sm->ReloadCurrentScene(false);
             } else {
-                platform::Log::Error("CAppBase: no scene manager to reload the scene for the restart");
+                platform::Log::Error(
+                    "CAppBase: no scene manager to reload the scene for the restart");
             }
         }
         return;

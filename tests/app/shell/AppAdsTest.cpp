@@ -137,8 +137,8 @@ TEST(AppAds, RewardedVideoStatusesMoveOnlyTheWaitingStatesAndOnlyForTheirPlaceme
         {"failed while playing", playing, video, S::Failed, coins, EAppState::RewardedAdFailed},
         {"hidden", playing, video, S::Hidden, coins, playing},
         {"clicked", show_up, video, S::Clicked, coins, show_up},
-        {"item upgrade video", show_up, video, S::SuccessfullyDelivered, P::ItemUpgradeRewardedVideo,
-         show_up},
+        {"item upgrade video", show_up, video, S::SuccessfullyDelivered,
+         P::ItemUpgradeRewardedVideo, show_up},
         {"special scene video", playing, video, S::Failed, P::SpecialSceneRewardedVideo, playing},
         {"the level-end interstitial", show_up, EAdType::Intersitial, S::Displayed,
          P::LevelEndIntersitial, show_up},
@@ -307,9 +307,15 @@ TEST(AppAds, TheResultButtonsWorkAfterTheRewardedVideoFailedOrTimedOut) {
         }
         const int coins = scene.data->GetTotalCoins();
         switch (c.button) {
-            case Button::Next: scene.app->OnNextLevelClicked(); break;
-            case Button::Restart: scene.app->OnRestartClicked(); break;
-            case Button::Skip: scene.app->PassLevel(); break;
+            case Button::Next:
+                scene.app->OnNextLevelClicked();
+                break;
+            case Button::Restart:
+                scene.app->OnRestartClicked();
+                break;
+            case Button::Skip:
+                scene.app->PassLevel();
+                break;
         }
         EXPECT_EQ(scene.app->AppState, c.to);
         EXPECT_EQ(scene.lm->GetLevelInScene(), c.level_in_scene);

@@ -59,7 +59,8 @@ TEST(AppFlow, InstantModeStartsOnTheEventItsStartModeNames) {
         bool starts;
     };
     const Case cases[] = {
-        {"tap mode: a touch that only enters", EStartMode::TabAndReleaseToStart, Event::Touch, false},
+        {"tap mode: a touch that only enters", EStartMode::TabAndReleaseToStart, Event::Touch,
+         false},
         {"tap mode: a tap", EStartMode::TabAndReleaseToStart, Event::Tap, true},
         {"touch mode: a tap", EStartMode::FirstTouchToStart, Event::Tap, false},
         {"touch mode: an entering touch", EStartMode::FirstTouchToStart, Event::Touch, true},
@@ -79,9 +80,11 @@ TEST(AppFlow, InstantModeStartsOnTheEventItsStartModeNames) {
         scene.Frames(3);
         EXPECT_EQ(scene.app->AppState,
                   c.starts ? EAppState::WaitLevelFinish : EAppState::MainMenuEntered);
-        EXPECT_EQ(CountOf(scene.journal, "gm.NotifyInstantModeTabToStartReceived"), c.starts ? 1 : 0);
-        EXPECT_EQ(scene.gm->GameManagerState, c.starts ? EGameManagerState::Run
-                                                       : EGameManagerState::WaitTabToStartInInstantMode);
+        EXPECT_EQ(CountOf(scene.journal, "gm.NotifyInstantModeTabToStartReceived"),
+                  c.starts ? 1 : 0);
+        EXPECT_EQ(scene.gm->GameManagerState, c.starts
+                                                  ? EGameManagerState::Run
+                                                  : EGameManagerState::WaitTabToStartInInstantMode);
     }
 }
 
@@ -164,10 +167,9 @@ TEST(AppFlow, RestartWithoutSceneReloadPlaysTheLevelAgainAfterHalfASecond) {
         scene.journal.clear();
         scene.app->OnRestartClicked();
         EXPECT_EQ(scene.app->AppState, EAppState::RestartEnter);
-        EXPECT_EQ(scene.journal,
-                  (Journal{std::string("analytics.LogButtonClick ") + c.button,
-                           "gm.ReturnedToMainMenu", "gm.OnRestartCompleted", "ui.EnterRestartMenu",
-                           "gm.OnRestartEntered"}));
+        EXPECT_EQ(scene.journal, (Journal{std::string("analytics.LogButtonClick ") + c.button,
+                                          "gm.ReturnedToMainMenu", "gm.OnRestartCompleted",
+                                          "ui.EnterRestartMenu", "gm.OnRestartEntered"}));
         scene.RunFor(0.4f);
         EXPECT_EQ(scene.app->AppState, EAppState::RestartEnter);
         EXPECT_EQ(CountOf(scene.journal, "level1.MakeActive"), 0);
@@ -181,7 +183,8 @@ TEST(AppFlow, RestartWithoutSceneReloadPlaysTheLevelAgainAfterHalfASecond) {
 // A level that needs a fresh scene at restart gets one in both launch modes; the machine waits
 // for the new scene and asks for it only once.
 TEST(AppFlow, RestartWithSceneReloadReloadsTheSceneInBothLaunchModes) {
-    for (EAppLaunchMode mode : {EAppLaunchMode::LateGameplayLoad, EAppLaunchMode::InstantGameplayLoad}) {
+    for (EAppLaunchMode mode :
+         {EAppLaunchMode::LateGameplayLoad, EAppLaunchMode::InstantGameplayLoad}) {
         SCOPED_TRACE(static_cast<int>(mode));
         SceneSetup setup;
         setup.LaunchMode = mode;
@@ -261,7 +264,8 @@ TEST(AppFlow, LoadingScreenWaitsForTheAdsAtTheStartOfASession) {
             ASSERT_GT(percents.size(), 200u);
             EXPECT_NEAR(percents[percents.size() / 2], 50.0f, 2.0f);
             EXPECT_LE(percents.back(), 100.0f);
-            for (std::size_t i = 1; i < percents.size(); ++i) EXPECT_GE(percents[i], percents[i - 1]);
+            for (std::size_t i = 1; i < percents.size(); ++i)
+                EXPECT_GE(percents[i], percents[i - 1]);
         }
     }
 }

@@ -115,7 +115,8 @@ TEST(AppResult, AFailedLevelCountsOnlyInARegularScene) {
         setup.ScenePosition = c.scene_position;
         setup.StoredInts = {{"LevelFailCount", 1}};
         AppScene scene(setup);
-        RecordingErrors& errors = scene.world->CreateObject("Errors").AddComponent<RecordingErrors>();
+        RecordingErrors& errors =
+            scene.world->CreateObject("Errors").AddComponent<RecordingErrors>();
         scene.PlayToResult(EEndGameState::Fail, 4);
         EXPECT_EQ(CountOf(scene.journal, "ui.ShowFailUIs"), c.fail_screen ? 1 : 0);
         EXPECT_EQ(CountOf(scene.journal, "ui.ShowWinUIs"), c.fail_screen ? 0 : 1);
@@ -182,16 +183,23 @@ TEST(AppResult, SkippingEndsTheLevelAtOnceAndMovesToTheNextOne) {
         EAppState state;
     };
     const Case cases[] = {
-        {"late mode, during play", EAppLaunchMode::LateGameplayLoad, false,
+        {"late mode, during play",
+         EAppLaunchMode::LateGameplayLoad,
+         false,
          {"analytics.LogButtonClick skipongamelay", "analytics.OnLevelSkipped", "gm.OnLevelSkipped",
           "gm.ReturnedToMainMenu"},
          EAppState::MainMenu},
-        {"late mode, after the level", EAppLaunchMode::LateGameplayLoad, true,
+        {"late mode, after the level",
+         EAppLaunchMode::LateGameplayLoad,
+         true,
          {"analytics.LogButtonClick skipaftergamelay", "analytics.OnLevelSkipped",
           "gm.OnLevelSkipped", "gm.ReturnedToMainMenu"},
          EAppState::MainMenu},
-        {"instant mode, during play", EAppLaunchMode::InstantGameplayLoad, false,
-         {"analytics.LogButtonClick skipongamelay", "analytics.OnLevelSkipped", "gm.OnLevelSkipped"},
+        {"instant mode, during play",
+         EAppLaunchMode::InstantGameplayLoad,
+         false,
+         {"analytics.LogButtonClick skipongamelay", "analytics.OnLevelSkipped",
+          "gm.OnLevelSkipped"},
          EAppState::WaitLevelSwitch},
     };
     for (const Case& c : cases) {

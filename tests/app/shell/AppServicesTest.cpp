@@ -288,8 +288,9 @@ TEST(AppServices, MissingCompanionsAreReportedOnceAndTheirCallsSkipped) {
                 for (int i = 0; i < 5; ++i) world.Frame();
             });
             // Reported once, however often the missing piece was needed.
-            const int missing = static_cast<int>(!c.game_manager) + static_cast<int>(!c.level_manager) +
-                                static_cast<int>(!c.ui) + static_cast<int>(!c.data);
+            const int missing = static_cast<int>(!c.game_manager) +
+                                static_cast<int>(!c.level_manager) + static_cast<int>(!c.ui) +
+                                static_cast<int>(!c.data);
             EXPECT_EQ(log.Count("CAppBase: no "), missing);
         }
         CSOA::Reset();

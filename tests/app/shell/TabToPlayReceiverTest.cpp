@@ -1,13 +1,12 @@
 // The full-screen tap receiver and the win animation's listener: how the player's first tap and
 // the end of the win animation reach the app.
-#include "app/shell/CTabToPlayReceiver.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "app/shell/AppShellTestKit.h"
 #include "app/shell/CGameEndWithSuccessAnimationEventListner.h"
+#include "app/shell/CTabToPlayReceiver.h"
 #include "platform/anim/Animation.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

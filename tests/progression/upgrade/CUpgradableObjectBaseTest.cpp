@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "platform/scene/World.h"
+#include "platform/scene/content/ComponentRegistry.h"
+#include "platform/scene/content/ContentLibrary.h"
+#include "platform/scene/content/Scenes.h"
 #include "progression/CUserPersistentData.h"
 #include "progression/ProgressionTestSupport.h"
 #include "progression/upgrade/CGenericUpgradeCostCalculator.h"
@@ -15,6 +18,7 @@
 
 namespace {
 
+using progressiontest::FoldersScope;
 using progressiontest::LogCapture;
 using progressiontest::PrefsScope;
 
@@ -160,6 +164,45 @@ TEST_F(Upgradables, MissingCalculatorOrCoinsRefuseTheUpgrade) {
     EXPECT_FALSE(engine.Upgrade());
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "no CUserPersistentData"));
     EXPECT_EQ(engine.GetLevel(), 0);
+}
+
+// The fields as a scene names them; a listener entry without the interface does not spoil the
+// scene, it is reported and skipped.
+TEST(UpgradableContent, SceneFieldsAndListenerReferences) {
+    PrefsScope prefs;
+    FoldersScope folders;
+    progressiontest::WriteFile(folders.Content() / "scenes" / "Shop.json", R"({"name": "Shop",
+        "objects": [
+            {"name": "Prices", "components": {"CGenericUpgradeCostCalculator": {"UpgradeCost": 100}}},
+            {"name": "Speed", "components": {"SpeedListener": {}}},
+            {"name": "Plain", "components": {"NotAListener": {}}},
+            {"name": "Engine", "components": {"CUpgradableObjectBase": {
+                "UpgradeCostCalculator": "/Prices", "PublicKey": "Engine", "PrivateKeyInd": 4,
+                "MaxLevel": 2, "UpgradeListners": ["/Plain", "/Speed"]}}}]})");
+    platform::World world;
+    platform::ContentLibrary library(folders.Content());
+    platform::ComponentRegistry registry;
+    registry.Register<CGenericUpgradeCostCalculator>("CGenericUpgradeCostCalculator");
+    registry.Register<CUpgradableObjectBase>("CUpgradableObjectBase");
+    registry.Register<SpeedListener>("SpeedListener");
+    registry.Register<NotAListener>("NotAListener");
+    platform::Scenes scenes(world, library, registry);
+    LogCapture log;
+    ASSERT_TRUE(scenes.LoadSceneByName("Shop").Ok());
+
+    auto* engine = world.Find("Engine")->GetComponent<CUpgradableObjectBase>();
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->GetCost(), 100);
+    EXPECT_EQ(engine->GetMaxLevel(), 2);
+    EXPECT_EQ(engine->StorageKey(), "pub:Engine:priv4:currlevel");
+    EXPECT_TRUE(prefs.Has("pub:Engine:priv4:currlevel"));
+    ASSERT_EQ(engine->Listeners.size(), 1u);
+    EXPECT_EQ(engine->Listeners[0].Get(), world.Find("Speed")->GetComponent<SpeedListener>());
+    EXPECT_EQ(world.Find("Speed")->GetComponent<SpeedListener>()->SeenLevel, 0);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("UpgradeListners[0] (on \"Plain\") does not implement"),
+              std::string::npos)
+        << log.Errors()[0];
 }
 
 TEST(RangedFloatParam, LerpsBetweenTheLevelsAndClamps) {
