@@ -4,12 +4,16 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/host/ExitCode.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/scene/World.h"
 #include "platform/storage/FilePrefBackend.h"
+#include "scenarios/GameSession.h"
 #include "support/LogCapture.h"
 
 using namespace platform;
@@ -105,6 +109,82 @@ TEST(Application, StartUpNamesTheFolderThatIsMissing) {
     EXPECT_NE(errors.str().find("start-up failed: "), std::string::npos) << errors.str();
     EXPECT_NE(errors.str().find((data.Path() / "no-content-here").string()), std::string::npos)
         << errors.str();
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+CommandLineOptions BotOptions(const scenario::ContentCopy& content, int levels) {
+    CommandLineOptions options;
+    options.Headless = true;
+    options.Autoplay = true;
+    options.Levels = levels;
+    options.DataDir = content.Data();
+    options.ContentDir = content.Content();
+    return options;
+}
+
+TEST(ApplicationAutoplay, PlaysTheLevelsAskedForAndWritesTheReport) {
+    testsupport::LogCapture quiet;
+    scenario::ContentCopy content;
+    CommandLineOptions options = BotOptions(content, 2);
+    options.Seed = 5;
+    options.Report = (content.Data() / "report.json").string();
+    ASSERT_EQ(Application::Run(options), ExitCode::Ok);
+
+    const auto report = nlohmann::json::parse(ReadFile(*options.Report));
+    EXPECT_EQ(report["seed"], 5);
+    EXPECT_GT(report["frames"].get<int>(), 0);
+    ASSERT_EQ(report["levels"].size(), 2u);
+    EXPECT_EQ(report["levels"][0]["scene"], "Level01");
+    EXPECT_EQ(report["levels"][1]["level_text"], "LV. 2");
+    EXPECT_EQ(report["levels"][1]["total_coins_after"], 20);
+}
+
+TEST(ApplicationAutoplay, FailsWhenALevelIsStuckOrTheReportCannotBeWritten) {
+    testsupport::LogCapture quiet;
+    struct Case {
+        const char* name;
+        bool stuck_level;
+        bool report_in_missing_folder;
+    };
+    const Case cases[] = {
+        {"a level the bot cannot finish", true, false},
+        {"a report that cannot be written", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scenario::ContentCopy content;
+        if (c.stuck_level) {
+            content.Write("scenes/Level01.json", R"({ "name": "Level01", "objects": [
+                { "template": "LevelScene" },
+                { "template": "StandInLevel", "name": "Level 1",
+                  "components": { "CStandInLevelProcessor": { "WinAfterSec": 100000 } } } ] })");
+        }
+        CommandLineOptions options = BotOptions(content, 1);
+        if (c.report_in_missing_folder) {
+            options.Report = (content.Data() / "no-such-folder" / "report.json").string();
+        }
+        EXPECT_EQ(Application::Run(options), ExitCode::Failure);
+    }
+}
+
+TEST(ApplicationAutoplay, FramesStopTheRunAsIfThePlayerQuit) {
+    testsupport::LogCapture quiet;
+    scenario::ContentCopy content;
+    CommandLineOptions options = BotOptions(content, 3);
+    options.Frames = 120;  // two seconds: in the middle of the first level
+    options.Report = (content.Data() / "report.json").string();
+    EXPECT_EQ(Application::Run(options), ExitCode::Ok);
+    const auto report = nlohmann::json::parse(ReadFile(*options.Report));
+    EXPECT_EQ(report["frames"], 120);
+    EXPECT_EQ(report["levels"].size(), 0u);
 }
 
 }  // namespace

@@ -115,8 +115,8 @@ void AutoplayBot::RecordLevel(platform::World& world) {
 
 void AutoplayBot::OnResult(platform::World& world, CAppBase& app) {
     if (world.Time().TimeSinceStart() - phase_started_sec_ < ResultPauseSec) return;
-    if (const CUserPersistentData* data = CUserPersistentData::Instance.Get()) {
-        pending_.TotalCoinsAfter = const_cast<CUserPersistentData*>(data)->GetTotalCoins();
+    if (CUserPersistentData* data = CUserPersistentData::Instance.Get()) {
+        pending_.TotalCoinsAfter = data->GetTotalCoins();
     }
     report_.Levels.push_back(pending_);
     if (Finished()) {

@@ -31,7 +31,7 @@ bool RunReport::Write(const std::string& target, std::string& error) const {
         return true;
     }
     if (!platform::AtomicFile::Write(target, text, error)) {
-        error = "cannot write the report \"" + target + "\": " + error;
+        error = "cannot write the report: " + error;
         return false;
     }
     return true;

@@ -352,18 +352,9 @@ TEST(GameManagerResult, AFailWithAReasonTellsTheErrorManagerWhenInTheLevelItHapp
     EXPECT_FALSE(s.game->GetIsLevelWin());
 }
 
-// Keeps the credited coins in memory, without the preference store.
-class CountingUserData : public CUserPersistentData {
-public:
-    void Awake() override { Instance = this; }
-    void Update() override {}
-    void AddCoins(int val) override { Credited.push_back(val); }
-    std::vector<int> Credited;
-};
-
 TEST(GameManagerRewards, TheCounterGrowsAtOnceAndTheUiFliesTheCoinsToTheTotal) {
     LevelScene<> s(0.25);
-    auto& data = s.world.CreateObject("Data").AddComponent<CountingUserData>();
+    auto& data = s.world.CreateObject("Data").AddComponent<gametest::CountingUserData>();
     s.game->CollectReward({0, 0, 0}, 5, {0, 0, 0}, true);
     EXPECT_EQ(s.game->GetCoinCollected(), 5) << "no UI: the counter alone";
 

@@ -44,18 +44,9 @@ void ExpectSameRotation(const Quat& actual, const Quat& expected, float toleranc
     EXPECT_LE(platform::AngleDeg(actual, expected), tolerance_deg);
 }
 
-// Keeps the credited coins in memory, without the preference store.
-class CountingUserData : public CUserPersistentData {
-public:
-    void Awake() override { Instance = this; }
-    void Update() override {}
-    void AddCoins(int val) override { Credited.push_back(val); }
-    std::vector<int> Credited;
-};
-
 TEST(ProductSpecificGameManager, TimedRewardPaysEqualStepsAboutEveryPause) {
     Scene s(FineFrameSec);
-    auto& data = s.world.CreateObject("Data").AddComponent<CountingUserData>();
+    auto& data = s.world.CreateObject("Data").AddComponent<gametest::CountingUserData>();
     s.world.CreateObject("UI").AddComponent<CGameplayUIBase>();
     testsupport::LogCapture log;  // the bare UI reports the panels it lacks
     s.Frames(1);

@@ -15,6 +15,7 @@
 #include "platform/core/InputScript.h"
 #include "platform/core/TimeSource.h"
 #include "platform/scene/World.h"
+#include "progression/CUserPersistentData.h"
 #include "support/Recorder.h"
 
 namespace gametest {
@@ -125,5 +126,14 @@ inline Journal AtFrame(const Journal& journal, std::int64_t frame) {
     }
     return out;
 }
+
+// Keeps the credited coins in memory, without the preference store.
+class CountingUserData : public CUserPersistentData {
+public:
+    void Awake() override { Instance = this; }
+    void Update() override {}
+    void AddCoins(int val) override { Credited.push_back(val); }
+    std::vector<int> Credited;
+};
 
 }  // namespace gametest
