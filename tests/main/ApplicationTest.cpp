@@ -187,4 +187,31 @@ TEST(ApplicationAutoplay, FramesStopTheRunAsIfThePlayerQuit) {
     EXPECT_EQ(report["levels"].size(), 0u);
 }
 
+TEST(ApplicationAutoplay, TheSceneListIsExportedAndImportedOnceWhenAsked) {
+    testsupport::LogCapture quiet;
+    scenario::ContentCopy content;
+    CommandLineOptions options = BotOptions(content, 1);
+    options.ExportSceneInfo = true;
+    ASSERT_EQ(Application::Run(options), ExitCode::Ok);
+    const std::filesystem::path file = content.Data() / "AppData" / "sceneinfo.xml";
+    std::string xml = ReadFile(file);
+    ASSERT_NE(xml.find("<SceneName>Level02</SceneName>"), std::string::npos);
+
+    // Level02 may not be played any more: the import makes the next level skip it.
+    const std::string limit = "<SceneName>Level02</SceneName>\n      <SceneType>Regular</SceneType>\n"
+                              "      <MaxShowupCount>";
+    const std::size_t at = xml.find(limit);
+    ASSERT_NE(at, std::string::npos) << xml;
+    xml.replace(at + limit.size(), xml.find('<', at + limit.size()) - at - limit.size(), "0");
+    std::ofstream(file, std::ios::trunc) << xml;
+
+    options.ExportSceneInfo = false;
+    options.ImportSceneInfo = true;
+    options.Report = (content.Data() / "report.json").string();
+    ASSERT_EQ(Application::Run(options), ExitCode::Ok);
+    const auto report = nlohmann::json::parse(ReadFile(*options.Report));
+    ASSERT_EQ(report["levels"].size(), 1u);
+    EXPECT_EQ(report["levels"][0]["scene"], "Level03");
+}
+
 }  // namespace
