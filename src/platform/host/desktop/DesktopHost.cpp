@@ -8,6 +8,7 @@
 #include "platform/core/TimeSource.h"
 #include "platform/host/ExitCode.h"
 #include "platform/host/FrameGuard.h"
+#include "platform/host/FramePacer.h"
 #include "platform/host/desktop/GlfwWindow.h"
 #include "platform/scene/World.h"
 
@@ -61,6 +62,7 @@ int DesktopHost::Run(HostedApp& app) {
     UpdateScreen(world.GetScreen(), window.Scale());
     window.SetInput(&world.GetInput());
 
+    FramePacer pacer;
     bool ok = StartGuarded(app, world, failure_);
     while (ok && MoreFrames() && !world.QuitRequested()) {
         window.PollEvents();
@@ -72,6 +74,7 @@ int DesktopHost::Run(HostedApp& app) {
         if (!ok) break;
         ++frames_run_;
         window.SwapBuffers();
+        pacer.EndFrame(world.GetScreen().TargetFrameRate);
     }
     window.SetInput(nullptr);
     // The first failure is the one worth reading; a later one at shut-down is a consequence.

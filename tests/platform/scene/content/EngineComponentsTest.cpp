@@ -3,6 +3,7 @@
 #include "ContentTestSupport.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/spline/TrackSplineComponent.h"
 
 namespace platform::content_test {
 namespace {
@@ -34,6 +35,30 @@ TEST_F(EngineComponentsTest, PhysicsFieldsComeFromATemplate) {
     const BoxCollider& box = *suitcase->GetComponent<BoxCollider>();
     EXPECT_TRUE(box.IsTrigger());
     EXPECT_EQ(box.Size(), Vec3(0.5f, 0.22f, 0.85f));
+    EXPECT_TRUE(logged.empty()) << Joined(logged);
+}
+
+TEST_F(EngineComponentsTest, ATrackIsBuiltInWorldSpaceAndAnOverrideListsItsPointsAgain) {
+    struct Case {
+        const char* name;
+        const char* template_name;
+        float length;
+    };
+    const Case cases[] = {{"the template's track", "TrackCase", 40.0f},
+                          {"an override's own points, not patched ones", "TrackOverride", 5.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        auto blueprint = loader.TemplateBlueprint(c.template_name, error);
+        ASSERT_NE(blueprint, nullptr) << error;
+        SceneObject* track = world.Instantiate(*blueprint);
+        ASSERT_NE(track, nullptr) << Joined(logged);
+        const TrackSplineComponent& component = *track->GetComponent<TrackSplineComponent>();
+        ASSERT_TRUE(component.IsInitialised());
+        EXPECT_NEAR(component.Spline().Length(), c.length, 1e-3f);
+        // The points are local to the object, which stands 10 m along z.
+        EXPECT_NEAR(component.Spline().PositionAtTf(0.0f).z, 10.0f, 1e-4f);
+    }
     EXPECT_TRUE(logged.empty()) << Joined(logged);
 }
 
