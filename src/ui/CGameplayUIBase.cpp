@@ -123,22 +123,18 @@ void CGameplayUIBase::Init() {
 
 void CGameplayUIBase::Reset() {}
 
-void CGameplayUIBase::EnterMainMenu() {
-    DestroyWinParticles();
-    ClearResultTexts();
-    ShowRequired(MainMenuPanel, "MainMenuPanel", true);
-    ShowRequired(GamePlayPanel, "GamePlayPanel", false);
-    ShowRequired(PanalGameEndWithSuccess, "PanalGameEndWithSuccess", false);
-    ShowRequired(PanalGameEndWithFail, "PanalGameEndWithFail", false);
-    SetShown(RestartPanel, false);
-}
+void CGameplayUIBase::EnterMainMenu() { EnterMenu(/*over_running_level=*/false); }
 
 void CGameplayUIBase::EnterMainMenuInstantGameplayMode() {
     // The level already runs behind the menu, so its panel stays in view.
+    EnterMenu(/*over_running_level=*/true);
+}
+
+void CGameplayUIBase::EnterMenu(bool over_running_level) {
     DestroyWinParticles();
     ClearResultTexts();
     ShowRequired(MainMenuPanel, "MainMenuPanel", true);
-    ShowRequired(GamePlayPanel, "GamePlayPanel", true);
+    ShowRequired(GamePlayPanel, "GamePlayPanel", over_running_level);
     ShowRequired(PanalGameEndWithSuccess, "PanalGameEndWithSuccess", false);
     ShowRequired(PanalGameEndWithFail, "PanalGameEndWithFail", false);
     SetShown(RestartPanel, false);
@@ -432,7 +428,14 @@ void CGameplayUIBase::CreditPendingFlights() {
 }
 
 void CGameplayUIBase::CreditCoins(int reward) {
-    if (CUserPersistentData* data = CUserPersistentData::Instance.Get()) data->AddCoins(reward);
+    // The game manager's persistent data is the one the coins belong to; while a scene goes, the
+    // game manager may already be gone, and the single instance takes them instead.
+    CUserPersistentData* data = nullptr;
+    if (const CGameManagerBase* manager = CGameManagerBase::Instance.Get()) {
+        data = manager->GetUserPersistentData();
+    }
+    if (!data) data = CUserPersistentData::Instance.Get();
+    if (data) data->AddCoins(reward);
 }
 
 void CGameplayUIBase::PlayAchivementAnim(const std::string& text) {

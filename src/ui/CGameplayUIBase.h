@@ -178,6 +178,8 @@ private:
 
     // The in-play coin counter: this level's coins or the persistent total.
     void SetCoinCollected();
+    // The main menu, with the in-play panel still shown behind it or not.
+    void EnterMenu(bool over_running_level);
     void ClearResultTexts();
     void ShowIndicator(const platform::Ref<platform::SceneObject>& indicator,
                        std::string_view field);

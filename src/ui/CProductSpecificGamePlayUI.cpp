@@ -17,7 +17,8 @@ void CProductSpecificGamePlayUI::ReadFields(platform::FieldReader& fields) {
 void CProductSpecificGamePlayUI::Awake() {
     ProductSpecificGamePlayUIInstance = this;
     CGameplayUIBase::Awake();
-    if (const platform::Text* number = TextRacePositionNumberField.Get()) {
+    if (const platform::Text* number =
+            Required(TextRacePositionNumberField, "TextRacePositionNumberField")) {
         if (const platform::SceneObject* parent = number->GetSceneObject().Parent()) {
             RacePositionAnim = parent->GetComponent<platform::Animation>();
         }

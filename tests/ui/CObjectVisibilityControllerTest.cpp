@@ -15,7 +15,7 @@ using platform::SceneObject;
 using platform::Vec3;
 using platform::World;
 
-// Two widgets (scales 1 and 2) and a gap in the list between them.
+// A group of two widgets, of local scales 1 and 2.
 class VisibilityGroup : public testing::Test {
 protected:
     CObjectVisibilityController& Make(bool initial_visibility, bool override_at_gameplay = false,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -47,6 +49,18 @@ TEST(ProductUiRacePosition, RestartsTheAnimationOfTheNumbersParent) {
     scene.product->SetRacePosition(2);
     EXPECT_TRUE(anim->IsPlaying("Bump"));
     EXPECT_FLOAT_EQ(anim->GetState("Bump")->TimeSec, 0.0f);
+}
+
+TEST(ProductUiRacePosition, AMissingNumberTextIsReportedOnceFromCreation) {
+    testsupport::LogCapture log;
+    platform::World world;
+    auto& ui = world.CreateObject("UI").AddComponent<CProductSpecificGamePlayUI>();
+    const std::string line = "TextRacePositionNumberField is not assigned!";
+    EXPECT_EQ(log.Count(line), 1) << "its animation is looked up at creation";
+    ui.SetRacePosition(2);
+    ui.SetRacePosition(3);
+    EXPECT_EQ(log.Count(line), 1);
+    EXPECT_FALSE(ui.RacePositionAnim);
 }
 
 // A full-screen button under the pointer, so that a touch lands on UI.

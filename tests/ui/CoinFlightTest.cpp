@@ -67,6 +67,20 @@ TEST(CoinFlight, SideBySideFlightsEachCreditTheirOwnAmount) {
     EXPECT_EQ(scene.ledger.Credits, (std::vector<int>{3, 8}));
 }
 
+TEST(CoinFlight, CreditsTheGameManagersPersistentData) {
+    UiTestScene scene;
+    // A second persistent data elsewhere becomes the single instance; the coins still go to the
+    // one on the game manager's object.
+    uitest::CoinLedger elsewhere;
+    scene.world.CreateObject("Other").AddComponent<uitest::LedgerPersistentData>().Ledger =
+        &elsewhere;
+    scene.Frames(1);
+    scene.ui->StartPointCollectAnim(Vec3(0.0f), 6, Vec3(0.0f), false);
+    scene.Frames(FramesFor(1.0f));
+    EXPECT_EQ(scene.ledger.Credits, std::vector<int>{6});
+    EXPECT_TRUE(elsewhere.Credits.empty());
+}
+
 TEST(CoinFlight, CoinsOfAFlightCutShortAreCreditedAtOnce) {
     struct Case {
         const char* name;

@@ -1,5 +1,6 @@
 #include "app/game/CCamRatioAdjuster.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/camera/Camera.h"
@@ -26,6 +27,13 @@ void CCamRatioAdjuster::ReadFields(platform::FieldReader& fields) {
 
 void CCamRatioAdjuster::Awake() { Instance = platform::Ref<CCamRatioAdjuster>(this); }
 
+const COverridedAspectRatioEntity* CCamRatioAdjuster::FindOverride(float aspect) const {
+    for (const COverridedAspectRatioEntity& e : OverridedAspectRatioEntities) {
+        if (e.MinFOVLimit <= aspect && aspect <= e.MaxFOVLimit) return &e;
+    }
+    return nullptr;
+}
+
 void CCamRatioAdjuster::AdjustCamRatio(platform::VirtualCamera* cam) {
     if (!EnableAdjuster) return;
     if (!cam) {
@@ -41,13 +49,19 @@ void CCamRatioAdjuster::AdjustCamRatio(platform::VirtualCamera* cam) {
     }
     const float aspect = static_cast<float>(screen.Height) / static_cast<float>(screen.Width);
 
-    for (const COverridedAspectRatioEntity& e : OverridedAspectRatioEntities) {
-        if (e.MinFOVLimit <= aspect && aspect <= e.MaxFOVLimit) {
-            cam->Lens().FieldOfViewDeg = e.FieldOfView;
-            return;
-        }
+    if (const COverridedAspectRatioEntity* fixed = FindOverride(aspect)) {
+        cam->Lens().FieldOfViewDeg = fixed->FieldOfView;
+        return;
     }
 
+    if (const std::optional<float> fov = FieldOfViewForMode(screen)) {
+        cam->Lens().FieldOfViewDeg = *fov;
+    }
+}
+
+std::optional<float> CCamRatioAdjuster::FieldOfViewForMode(const platform::Screen& screen) const {
+    const float width = static_cast<float>(screen.Width);
+    const float aspect = static_cast<float>(screen.Height) / width;
     const platform::Camera* main = platform::Camera::Main(GetWorld());
     const bool orthographic = main && main->Orthographic();
     const float default_aspect =
@@ -56,17 +70,12 @@ void CCamRatioAdjuster::AdjustCamRatio(platform::VirtualCamera* cam) {
         case ECamAdjusterMode::WidthAndHeightRef:
             // An orthographic main camera scales the size the same way, and the result lands in
             // the field of view all the same.
-            cam->Lens().FieldOfViewDeg =
-                aspect * (orthographic ? DefaultCamSize : DefaultCamFOW) / default_aspect;
-            break;
+            return aspect * (orthographic ? DefaultCamSize : DefaultCamFOW) / default_aspect;
         case ECamAdjusterMode::OnlyWidth:
-            if (!orthographic) {
-                cam->Lens().FieldOfViewDeg = DefaultCamFOW *
-                                             static_cast<float>(DefaultScreenWidth) /
-                                             static_cast<float>(screen.Width);
-            }
-            break;
+            if (orthographic) return std::nullopt;
+            return DefaultCamFOW * static_cast<float>(DefaultScreenWidth) / width;
         case ECamAdjusterMode::OnlyHeight:
             break;
     }
+    return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Fits a virtual camera's field of view to the shape of the screen, so that a level framed for
 // 1080 x 1920 shows the same width on taller or wider phones.
+#include <optional>
 #include <vector>
 
 #include "app/game/COverridedAspectRatioEntity.h"
@@ -10,6 +11,7 @@
 
 namespace platform {
 class FieldReader;
+struct Screen;
 class VirtualCamera;
 }  // namespace platform
 
@@ -29,4 +31,11 @@ public:
     float DefaultCamFOW = 60.0f;
     float DefaultCamSize = 10.0f;
     std::vector<COverridedAspectRatioEntity> OverridedAspectRatioEntities;  // per scene
+
+private:
+    // The first entry whose limits hold `aspect` (height / width), or null.
+    const COverridedAspectRatioEntity* FindOverride(float aspect) const;
+    // The field of view the mode gives for `screen` (of a non-zero size); none when the mode
+    // leaves the lens alone.
+    std::optional<float> FieldOfViewForMode(const platform::Screen& screen) const;
 };

@@ -30,8 +30,9 @@ void CCameraShaker::Update() {
         return;
     }
     if (!noise) return;
-    // Fades linearly from the shake's gains to nothing.
-    const float k = elapsed / duration_sec_;
+    // Fades linearly from the shake's gains to nothing. A shake of no length, looked at in the
+    // frame it began, is already over: nothing to divide by.
+    const float k = duration_sec_ > 0.0f ? elapsed / duration_sec_ : 1.0f;
     noise->SetAmplitudeGain(amplitude_ + (0.0f - amplitude_) * k);
     noise->SetFrequencyGain(frequency_ + (0.0f - frequency_) * k);
 }

@@ -16,6 +16,7 @@
 #include "platform/camera/FollowBody.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/World.h"
@@ -40,6 +41,19 @@ bool IsInstantLaunchMode() {
 }
 
 constexpr float IndicatorDragPollSec = 0.5f;
+
+using TouchEvent = void (CAnalyticsManager::*)(int zone);
+
+// Reports a press or a release of the primary pointer this frame with its screen zone; the menu
+// and the gameplay differ only in the pair of events.
+void LogScreenTouches(const platform::Input& input, TouchEvent on_start, TouchEvent on_end) {
+    CAnalyticsManager* analytics = CAnalyticsManager::AnalyticsManagerInstance.Get();
+    if (!analytics) return;
+    const platform::Vec2 p = input.PointerPosition();
+    const int zone = analytics->GetSceenTouchZone(Vec3(p.x, p.y, 0.0f));
+    if (input.PointerPressedThisFrame()) (analytics->*on_start)(zone);
+    if (input.PointerReleasedThisFrame()) (analytics->*on_end)(zone);
+}
 
 }  // namespace
 
@@ -221,7 +235,10 @@ void CGameManagerBase::GameManagerStateMachine() {
 
 void CGameManagerBase::RunGameWhileWaitingTabToStart() {
     if (auto* processor = LevelProcessor.Get()) processor->RunLevelAtTabToStartWait();
-    if (MainMenuTouchAnalyticsLogEnabled) LogMainMenuTouches();
+    if (MainMenuTouchAnalyticsLogEnabled) {
+        LogScreenTouches(GetInput(), &CAnalyticsManager::LogMainMenuScreenTouchStart,
+                         &CAnalyticsManager::LogMainMenuScreenTouchEnd);
+    }
 }
 
 void CGameManagerBase::PrerunOnce() {
@@ -237,7 +254,10 @@ void CGameManagerBase::RunGame() {
     AdjustFog();
     ApplyJoystickGraphics();
     if (auto* processor = LevelProcessor.Get()) processor->RunLevel();
-    if (GamePlayTouchAnalyticsLogEnabled) LogGamePlayTouches();
+    if (GamePlayTouchAnalyticsLogEnabled) {
+        LogScreenTouches(GetInput(), &CAnalyticsManager::LogGamePlayScreenTouchStart,
+                         &CAnalyticsManager::LogGamePlayScreenTouchEnd);
+    }
 }
 
 void CGameManagerBase::GameEndingStarted() {
@@ -303,24 +323,6 @@ void CGameManagerBase::OnMouseUp() {
         if (swipe.Direction == ESwipeDirection::Down) OnSwipeDown(swipe.DirectionAngleDeg);
     }
     if (auto* processor = LevelProcessor.Get()) processor->OnMouseUp();
-}
-
-void CGameManagerBase::LogMainMenuTouches() {
-    CAnalyticsManager* analytics = CAnalyticsManager::AnalyticsManagerInstance.Get();
-    if (!analytics) return;
-    const platform::Input& input = GetInput();
-    const int zone = analytics->GetSceenTouchZone(ReadPointer().Position);
-    if (input.PointerPressedThisFrame()) analytics->LogMainMenuScreenTouchStart(zone);
-    if (input.PointerReleasedThisFrame()) analytics->LogMainMenuScreenTouchEnd(zone);
-}
-
-void CGameManagerBase::LogGamePlayTouches() {
-    CAnalyticsManager* analytics = CAnalyticsManager::AnalyticsManagerInstance.Get();
-    if (!analytics) return;
-    const platform::Input& input = GetInput();
-    const int zone = analytics->GetSceenTouchZone(ReadPointer().Position);
-    if (input.PointerPressedThisFrame()) analytics->LogGamePlayScreenTouchStart(zone);
-    if (input.PointerReleasedThisFrame()) analytics->LogGamePlayScreenTouchEnd(zone);
 }
 
 // ---- camera ------------------------------------------------------------------------------------

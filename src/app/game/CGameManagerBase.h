@@ -156,8 +156,6 @@ protected:
 
     // Shows or hides the joystick's graphics per ShowJoystickGraphics.
     void ApplyJoystickGraphics();
-    void LogMainMenuTouches();
-    void LogGamePlayTouches();
     SMouseData ReadPointer() const;
 
     platform::Ref<platform::Camera> Cam;

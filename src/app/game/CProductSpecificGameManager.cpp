@@ -86,6 +86,9 @@ platform::Routine CProductSpecificGameManager::CollectRewardInTimeCr(Vec3 postio
     const int step = delta_point > 0 ? delta_point : 1;
     const int count = total_point / step;
     if (delta_point <= 0) co_return;
+    // Nothing to pay. A negative total would give a negative pause, and t would step away
+    // from the end for ever, paying every frame.
+    if (total_point <= 0) co_return;
     // Fewer coins than one step still pay one step, at once, rather than waiting forever.
     const float pause = count > 0 ? duration_sec / static_cast<float>(count) : duration_sec;
     for (float t = 0.0f; t < duration_sec; t += pause) {

@@ -23,14 +23,6 @@ constexpr const char* PlayerMissingText = "Player is not assigned!";
 constexpr const char* SplineMissingText = "Spline is not assigned!";
 constexpr const char* ConveynerMissingText = "LevelEndConveyner is not assigned!";
 
-void Haptic(EHapticTypes type) {
-    if (auto* vibration = CVibrationManager::Instance.Get()) vibration->Haptic(type);
-}
-
-void SetLevelResult(EEndGameState result) {
-    if (auto* game = CGameManagerBase::Instance.Get()) game->SetEndGameState(result);
-}
-
 }  // namespace
 
 CProductSpecificLevelProcessor::CProductSpecificLevelProcessor() = default;
@@ -96,26 +88,9 @@ void CProductSpecificLevelProcessor::RunLevel() {
             Map = std::make_unique<CMap>(Player, Enviroments);
             LevelState = ELevelStates::WaitForSplineInitiliazion;
             break;
-        case ELevelStates::WaitForSplineInitiliazion: {
-            const platform::TrackSplineComponent* spline = Spline.Get();
-            if (!spline) {
-                ReportMissing(SplineMissingText, spline_missing_reported_);
-                break;  // no track, no start
-            }
-            if (!spline->IsInitialised()) break;
-            if (CLevelEndConveyner* conveyor = LevelEndConveyner.Get()) {
-                if (CLevelEndTower* tower = conveyor->GetLevelEndTower()) {
-                    tower->CalculateDistanceOnSpline();
-                } else {
-                    platform::Log::Error("LevelEndConveyner has no CLevelEndTower!");
-                }
-            } else {
-                ReportMissing(ConveynerMissingText, conveyor_missing_reported_);
-            }
-            RaiseListeners(GameStartEvent);
-            LevelState = ELevelStates::Playing;
+        case ELevelStates::WaitForSplineInitiliazion:
+            StepWaitForSpline();
             break;
-        }
         case ELevelStates::Playing:
             StepPlaying();
             break;
@@ -130,14 +105,10 @@ void CProductSpecificLevelProcessor::RunLevel() {
             LevelState = ELevelStates::EndGameWithSuccess;
             break;
         case ELevelStates::EndGameWithSuccess:
-            Haptic(EHapticTypes::Success);
-            SetLevelResult(EEndGameState::Win);
-            LevelState = ELevelStates::EndGame;
+            EndLevelWith(EEndGameState::Win, EHapticTypes::Success);
             break;
         case ELevelStates::EndGameWithFailure:
-            Haptic(EHapticTypes::Failure);
-            SetLevelResult(EEndGameState::Fail);
-            LevelState = ELevelStates::EndGame;
+            EndLevelWith(EEndGameState::Fail, EHapticTypes::Failure);
             break;
         case ELevelStates::EndGame:
             break;
@@ -146,6 +117,32 @@ void CProductSpecificLevelProcessor::RunLevel() {
                 "CProductSpecificLevelProcessor: no step for level state " +
                 std::to_string(static_cast<int>(LevelState)));
     }
+}
+
+void CProductSpecificLevelProcessor::StepWaitForSpline() {
+    const platform::TrackSplineComponent* spline = Spline.Get();
+    if (!spline) {
+        ReportMissing(SplineMissingText, spline_missing_reported_);
+        return;  // no track, no start
+    }
+    if (!spline->IsInitialised()) return;
+    if (CLevelEndConveyner* conveyor = LevelEndConveyner.Get()) {
+        if (CLevelEndTower* tower = conveyor->GetLevelEndTower()) {
+            tower->CalculateDistanceOnSpline();
+        } else {
+            platform::Log::Error("LevelEndConveyner has no CLevelEndTower!");
+        }
+    } else {
+        ReportMissing(ConveynerMissingText, conveyor_missing_reported_);
+    }
+    RaiseListeners(GameStartEvent);
+    LevelState = ELevelStates::Playing;
+}
+
+void CProductSpecificLevelProcessor::EndLevelWith(EEndGameState result, EHapticTypes haptic) {
+    if (auto* vibration = CVibrationManager::Instance.Get()) vibration->Haptic(haptic);
+    if (auto* game = CGameManagerBase::Instance.Get()) game->SetEndGameState(result);
+    LevelState = ELevelStates::EndGame;
 }
 
 void CProductSpecificLevelProcessor::StepPlaying() {

@@ -8,9 +8,11 @@
 
 #include "app/game/CLevelProcessorBase.h"
 #include "app/game/CListenerList.h"
+#include "app/game/EEndGameState.h"
 #include "app/game/ELevelStates.h"
 #include "app/game/ELevelType.h"
 #include "platform/scene/Ref.h"
+#include "services/haptics/EHapticTypes.h"
 
 namespace platform {
 class FieldReader;
@@ -67,7 +69,10 @@ public:
     static constexpr float RunEndDistanceMeter = 3.5f;
 
 private:
+    void StepWaitForSpline();
     void StepPlaying();
+    // Pulses the haptic, hands the result to the game manager (which the app watches) and stops.
+    void EndLevelWith(EEndGameState result, EHapticTypes haptic);
     bool GetIsRunEnded() const;
     // Logs `text` once per processor, so a broken level does not flood the log.
     static void ReportMissing(const char* text, bool& reported);

@@ -5,7 +5,8 @@
 float SwipeBearingDeg(platform::Vec2 delta_px) {
     const float a = std::atan2(delta_px.y, delta_px.x) * platform::Rad2Deg;
     const float b = a - 90.0f;
-    return b > 0.0f ? 360.0f - b : -b;
+    // 0 - b rather than -b: straight up reads 0, not -0.
+    return b > 0.0f ? 360.0f - b : 0.0f - b;
 }
 
 SSwipe DetectSwipe(platform::Vec2 delta_px, float duration_sec) {

@@ -19,15 +19,8 @@ void CLevelObject::LoadLevelObjects() {
 }
 
 void CLevelObject::MakeActive(CGameManagerBase& game_manager) {
-    platform::SceneObject* rig = FirstCached(CItemTags::CMCamera);
-    if (!rig) return;
-    auto* camera = rig->GetComponent<platform::ClearShotCamera>();
-    if (!camera) {
-        platform::Log::Error("Level '" + Name() + "': camera rig '" + rig->Name() +
-                             "' has no ClearShotCamera");
-        return;
-    }
-    game_manager.SetVcamCamera(camera);
+    game_manager.SetVcamCamera(
+        FirstCachedComponent<platform::ClearShotCamera>(CItemTags::CMCamera, "ClearShotCamera"));
 }
 
 void CLevelObject::DisposeAllLevelSpecificGarbage() {}
@@ -41,4 +34,10 @@ platform::SceneObject* CLevelObject::FirstCached(const std::string& tag) {
                              "\" below it");
     }
     return first;
+}
+
+void CLevelObject::ReportMissingComponent(const platform::SceneObject& piece,
+                                          const char* type) const {
+    platform::Log::Error("Level '" + Name() + "': '" + piece.Name() + "' (tagged \"" +
+                         piece.Tag() + "\") has no " + type);
 }

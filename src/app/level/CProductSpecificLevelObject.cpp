@@ -13,19 +13,6 @@
 
 using Tags = CProductSpecificItemTags;
 
-namespace {
-// The T on a level piece, or null with an error line naming what is missing.
-template <class T>
-T* FirstComponent(platform::SceneObject* first, const std::string& level, const char* type) {
-    if (!first) return nullptr;  // FirstCached has said so
-    T* component = first->GetComponent<T>();
-    if (!component) {
-        platform::Log::Error("Level '" + level + "': '" + first->Name() + "' has no " + type);
-    }
-    return component;
-}
-}  // namespace
-
 void CProductSpecificLevelObject::ReadFields(platform::FieldReader& fields) {
     CLevelObject::ReadFields(fields);
     fields.Read("MaxStagePerLevel", MaxStagePerLevel);
@@ -58,13 +45,15 @@ void CProductSpecificLevelObject::MakeActive(CGameManagerBase& game_manager) {
                              "level processor is not handed over");
         return;
     }
+    // Handed over even when missing, so the game manager never drives the processor of a level
+    // that is no longer shown.
     CProductSpecificLevelProcessor* processor = LevelProcessor.Get();
+    luggage_run->LevelProcessor = processor;
     if (!processor) {
         platform::Log::Error("Level '" + Name() +
                              "': no CProductSpecificLevelProcessor to hand over");
         return;
     }
-    luggage_run->LevelProcessor = processor;
     FillLevelProcessor(*processor);
 }
 
@@ -73,17 +62,16 @@ void CProductSpecificLevelObject::DisposeAllLevelSpecificGarbage() {
 }
 
 void CProductSpecificLevelObject::FillLevelProcessor(CProductSpecificLevelProcessor& processor) {
-    const std::string& level = Name();
-    processor.Spline = FirstComponent<platform::TrackSplineComponent>(
-        FirstCached(Tags::Spline), level, "TrackSplineComponent");
-    processor.Player = FirstComponent<CPlayer>(FirstCached(Tags::Player), level, "CPlayer");
-    processor.LevelEndConveyner = FirstComponent<CLevelEndConveyner>(
-        FirstCached(Tags::FinishConveyer), level, "CLevelEndConveyner");
+    processor.Spline =
+        FirstCachedComponent<platform::TrackSplineComponent>(Tags::Spline, "TrackSplineComponent");
+    processor.Player = FirstCachedComponent<CPlayer>(Tags::Player, "CPlayer");
+    processor.LevelEndConveyner =
+        FirstCachedComponent<CLevelEndConveyner>(Tags::FinishConveyer, "CLevelEndConveyner");
     processor.Enviroments.clear();
-    for (platform::SceneObject* o :
+    for (platform::SceneObject* piece :
          TaggedObjectCacher.GetAll<platform::SceneObject>(Tags::Enviroment)) {
-        if (!o) continue;
-        if (auto* environment = FirstComponent<CEnvironment>(o, level, "CEnvironment")) {
+        if (!piece) continue;  // destroyed since it was cached
+        if (auto* environment = ComponentOfPiece<CEnvironment>(*piece, "CEnvironment")) {
             processor.Enviroments.emplace_back(environment);
         }
     }

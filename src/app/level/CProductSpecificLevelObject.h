@@ -12,7 +12,7 @@ public:
     // The base cache, the level processor on this object, then the level's pieces by tag.
     void LoadLevelObjects() override;
     // The base hand-over; then, with the luggage-run game manager, this level's processor
-    // filled with the cached pieces becomes its level processor.
+    // filled with the cached pieces becomes its level processor (none when the level has none).
     void MakeActive(CGameManagerBase& game_manager) override;
     void DisposeAllLevelSpecificGarbage() override;
 

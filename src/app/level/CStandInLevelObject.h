@@ -6,6 +6,6 @@
 class CStandInLevelObject : public CLevelObject {
 public:
     // The base hand-over (camera rig), then this level's stand-in processor becomes the game
-    // manager's level processor.
+    // manager's level processor (none when the level has none).
     void MakeActive(CGameManagerBase& game_manager) override;
 };

@@ -39,12 +39,9 @@ platform::SceneObject* CTaggedObjectCacher::GetSceneNodeAtForGivenTag(const std:
 
 std::vector<platform::SceneObject*> CTaggedObjectCacher::CloneAllSceneNodesForGivenTag(
     const std::string& tag, bool is_active, bool make_sibling) {
-    std::vector<platform::SceneObject*> sources;
-    for (platform::SceneObject* o : GetAll<platform::SceneObject>(tag)) {
-        if (o) sources.push_back(o);
-    }
     std::vector<platform::SceneObject*> out;
-    for (platform::SceneObject* source : sources) {
+    for (platform::SceneObject* source : GetAll<platform::SceneObject>(tag)) {
+        if (!source) continue;  // destroyed since it was cached
         if (platform::SceneObject* copy = CloneOne(*source, is_active, make_sibling)) {
             out.push_back(copy);
         }

@@ -124,14 +124,13 @@ std::vector<T*> CTaggedObjectCacher::GetComponentsOfSceneNodeAtForGivenTag(const
 template <class T>
 std::vector<T*> CTaggedObjectCacher::CloneAllComponentForGivenTag(
     const std::string& tag, bool is_active, bool make_sibling_cloned_object_with_source_object) {
-    std::vector<platform::SceneObject*> sources;
-    for (const Entry& e : GetObjectsOfGivenTag(tag)) {
-        if (dynamic_cast<platform::Component*>(e.Get())) sources.push_back(SceneObjectOf(e.Get()));
-    }
+    // A copy of the list: a clone's creation may reach code that caches into this one.
+    const EntryList sources = GetObjectsOfGivenTag(tag);
     std::vector<T*> out;
-    for (platform::SceneObject* source : sources) {
-        platform::SceneObject* copy =
-            CloneOne(*source, is_active, make_sibling_cloned_object_with_source_object);
+    for (const Entry& e : sources) {
+        if (!dynamic_cast<platform::Component*>(e.Get())) continue;
+        platform::SceneObject* copy = CloneOne(*SceneObjectOf(e.Get()), is_active,
+                                               make_sibling_cloned_object_with_source_object);
         if (!copy) continue;
         if (T* t = copy->GetComponent<T>()) out.push_back(t);
     }

@@ -28,21 +28,6 @@
 
 namespace {
 
-CAnalyticsManager* Analytics() { return CAnalyticsManager::AnalyticsManagerInstance.Get(); }
-CSceneManagerBase* SceneManager() { return CSceneManagerBase::Instance.Get(); }
-CAdsManager* Ads() { return CAdsManager::Instance.Get(); }
-
-// A scene the scene manager cannot tell about counts as a regular, failable one.
-bool IsLevelFailableOrWinable() {
-    CSceneManagerBase* sm = SceneManager();
-    return !sm || sm->GetIsLevelFailableOrWinable();
-}
-
-bool ShouldStartGamePlayImmediate() {
-    CSceneManagerBase* sm = SceneManager();
-    return sm && sm->GetShouldStartGamePlayImmediate();
-}
-
 // Finds a sibling component; a missing one is reported once, and its calls are skipped.
 template <class T>
 platform::Ref<T> FindSibling(const platform::Component& app, const char* type_name) {
@@ -59,6 +44,7 @@ platform::Ref<T> FindSibling(const platform::Component& app, const char* type_na
 // ---- settings ---------------------------------------------------------------------------
 
 void CAppBase::ReadFields(platform::FieldReader& f) {
+    // The start mode is the scene's too: the scene documentation offers it with the launch mode.
     f.ReadEnum("StartMode", StartMode,
                {{EStartMode::FirstTouchToStart, "FirstTouchToStart"},
                 {EStartMode::TabAndReleaseToStart, "TabAndReleaseToStart"}});
@@ -73,16 +59,7 @@ void CAppBase::ReadFields(platform::FieldReader& f) {
     f.Read("EnablePerformanceAnalyzier", EnablePerformanceAnalyzier);
     f.Read("EnableAppReview", EnableAppReview);
     f.Read("LogSystemStatusEnabled", LogSystemStatusEnabled);
-    f.Read("SystemStatusLogIntervalSec", SystemStatusLogIntervalSec);
-    f.Read("InitialSoundFxOnStatus", InitialSoundFxOnStatus);
-    f.Read("InitialVibrationOnStatus", InitialVibrationOnStatus);
     f.Read("LoadingScreenEnabled", LoadingScreenEnabled);
-    f.Read("MaxLoadingDurationSec", MaxLoadingDurationSec);
-    f.Read("AutoRestartDelay", AutoRestartDelay);
-    f.Read("AdsShowupTimeAfterAdRequest", AdsShowupTimeAfterAdRequest);
-    f.Read("MaxLevelEndAdShowupWaitDurationSec", MaxLevelEndAdShowupWaitDurationSec);
-    f.Read("LevelFailCountKey", LevelFailCountKey);
-    f.Read("RewardedCoinMultiplier", RewardedCoinMultiplier);
 }
 
 // ---- life cycle -------------------------------------------------------------------------
@@ -133,33 +110,39 @@ void CAppBase::OnAdsStatus(const CAdsObserverArgs& args) {
     const bool waiting_for_video = AppState == EAppState::WaitForRewardedAdShowUp ||
                                    AppState == EAppState::WaitRewardedVideoClose;
     if (waiting_for_video && args.PlacementId == EPlacementId::CoinMultiplierRewardedVideo) {
-        switch (args.AdsDeliveryStatus) {
-            case EAdsDeliveryStatus::Displayed:
-                AppState = EAppState::WaitRewardedVideoClose;
-                break;
-            case EAdsDeliveryStatus::Failed:
-                AppState = EAppState::RewardedAdFailed;
-                break;
-            case EAdsDeliveryStatus::SuccessfullyDelivered:
-                AppState = EAppState::RewardedAdCompleteRewardReceived;
-                break;
-            default:
-                break;
-        }
+        OnCoinMultiplierVideoStatus(args);
     }
-    if (args.AdType == EAdType::Intersitial) {
-        switch (args.AdsDeliveryStatus) {
-            case EAdsDeliveryStatus::SuccessfullyDelivered:
-            case EAdsDeliveryStatus::Failed:
-            case EAdsDeliveryStatus::Hidden:
-                LevelFinishAdClosed = true;
-                break;
-            case EAdsDeliveryStatus::Displayed:
-                LevelFinishAdShowed = true;
-                break;
-            default:
-                break;
-        }
+    if (args.AdType == EAdType::Intersitial) OnInterstitialStatus(args);
+}
+
+void CAppBase::OnCoinMultiplierVideoStatus(const CAdsObserverArgs& args) {
+    switch (args.AdsDeliveryStatus) {
+        case EAdsDeliveryStatus::Displayed:
+            AppState = EAppState::WaitRewardedVideoClose;
+            break;
+        case EAdsDeliveryStatus::Failed:
+            AppState = EAppState::RewardedAdFailed;
+            break;
+        case EAdsDeliveryStatus::SuccessfullyDelivered:
+            AppState = EAppState::RewardedAdCompleteRewardReceived;
+            break;
+        default:
+            break;
+    }
+}
+
+void CAppBase::OnInterstitialStatus(const CAdsObserverArgs& args) {
+    switch (args.AdsDeliveryStatus) {
+        case EAdsDeliveryStatus::SuccessfullyDelivered:
+        case EAdsDeliveryStatus::Failed:
+        case EAdsDeliveryStatus::Hidden:
+            LevelFinishAdClosed = true;
+            break;
+        case EAdsDeliveryStatus::Displayed:
+            LevelFinishAdShowed = true;
+            break;
+        default:
+            break;
     }
 }
 
@@ -173,20 +156,27 @@ void CAppBase::InitApp() {
 }
 
 void CAppBase::EnterMainMenu() {
-    CGameplayUIBase* ui = GameplayUI.Get();
     if (GetIsLaunchModeInstantGameplayLoad()) {
-        if (ui) ui->EnterMainMenuInstantGameplayMode();
-        ShowMainMenuTotalCoins();
-        if (auto* lm = LevelManager.Get()) lm->LoadLevel();
-        if (ui) ui->Reset();
-        SetLevelText();
-        if (auto* gm = GameManager.Get()) gm->StartLevel();
+        EnterInstantModeMenuOverLevel();
     } else {
-        if (ui) ui->EnterMainMenu();
+        if (auto* ui = GameplayUI.Get()) ui->EnterMainMenu();
         ShowMainMenuTotalCoins();
     }
     StartRoutine(StartBannerAds());
     LevelFinishAdClosed = false;
+}
+
+void CAppBase::EnterInstantModeMenuOverLevel() {
+    if (auto* ui = GameplayUI.Get()) ui->EnterMainMenuInstantGameplayMode();
+    ShowMainMenuTotalCoins();
+    LoadAndStartLevel();
+}
+
+void CAppBase::LoadAndStartLevel() {
+    if (auto* lm = LevelManager.Get()) lm->LoadLevel();
+    if (auto* ui = GameplayUI.Get()) ui->Reset();
+    SetLevelText();
+    if (auto* gm = GameManager.Get()) gm->StartLevel();
 }
 
 platform::Routine CAppBase::StartBannerAds() {
@@ -200,20 +190,20 @@ void CAppBase::EnterRestartMenu() {
 }
 
 void CAppBase::StartLevel() {
-    CGameManagerBase* gm = GameManager.Get();
-    CGameplayUIBase* ui = GameplayUI.Get();
     if (GetIsLaunchModeInstantGameplayLoad()) {
-        if (gm) gm->NotifyInstantModeTabToStartReceived();
+        if (auto* gm = GameManager.Get()) gm->NotifyInstantModeTabToStartReceived();
     } else {
-        if (auto* lm = LevelManager.Get()) lm->LoadLevel();
-        if (ui) ui->Reset();
-        SetLevelText();
-        if (gm) gm->StartLevel();
+        LoadAndStartLevel();
     }
-    if (ui) ui->ShowGamePlayUIs();
+    if (auto* ui = GameplayUI.Get()) ui->ShowGamePlayUIs();
+    ReportLevelStart();
+    LevelStartTimeRefSec = Time().UnscaledTimeSinceStart();
+}
+
+void CAppBase::ReportLevelStart() {
     CSceneManagerBase* sm = SceneManager();
     CAnalyticsManager* analytics = Analytics();
-    if (ShouldStartGamePlayImmediate()) {
+    if (sm && sm->GetShouldStartGamePlayImmediate()) {
         if (analytics) analytics->OnLevelRestarted();
     } else if (sm && sm->GetIsRestart()) {
         if (analytics) analytics->OnLevelRestarted();
@@ -221,7 +211,6 @@ void CAppBase::StartLevel() {
     } else if (analytics) {
         analytics->OnLevelStarted();
     }
-    LevelStartTimeRefSec = Time().UnscaledTimeSinceStart();
 }
 
 float CAppBase::GetCurrentLevelPlayTime() const {
@@ -255,9 +244,11 @@ void CAppBase::OnNextLevelWithWithMultipliedCoinClicked() {
     NextLevelWithWithMultipliedCoinClicked = true;
     CAdsManager* ads = Ads();
     if (ads && ads->AdsEnabled) {
-        ads->ShowCoinMultiplierRewardedVideoAd();
+        // The wait begins before the request: a network that reports from inside the request
+        // (shown, failed, even paid) must find the machine waiting, or the report is lost.
         AppState = EAppState::WaitForRewardedAdShowUp;
         RewardedAdShowupRefTimeSec = Time().TimeSinceStart();
+        ads->ShowCoinMultiplierRewardedVideoAd();
     } else {
         AppState = ProcessesRewardCollect(false);
     }
@@ -463,6 +454,19 @@ CGameplayUIBase* CAppBase::GetGameplayUI() const { return GameplayUI.Get(); }
 CUserPersistentData* CAppBase::GetUserPersistentData() const { return UserPersistentData.Get(); }
 
 // ---- helpers ----------------------------------------------------------------------------
+
+CAnalyticsManager* CAppBase::Analytics() {
+    return CAnalyticsManager::AnalyticsManagerInstance.Get();
+}
+
+CSceneManagerBase* CAppBase::SceneManager() { return CSceneManagerBase::Instance.Get(); }
+
+CAdsManager* CAppBase::Ads() { return CAdsManager::Instance.Get(); }
+
+bool CAppBase::IsLevelFailableOrWinable() {
+    CSceneManagerBase* sm = SceneManager();
+    return !sm || sm->GetIsLevelFailableOrWinable();
+}
 
 void CAppBase::IncreaseLevelFailCount() {
     int stored = 0;

@@ -20,12 +20,16 @@ class CGameManagerBase;
 class CGameplayUIBase;
 class CUserPersistentData;
 class CAdsObserverArgs;
+class CAdsManager;
+class CAnalyticsManager;
+class CSceneManagerBase;
 
 class CAppBase : public platform::Component, public IObserver {
 public:
     static inline platform::Ref<CAppBase> Instance;
 
-    // --- settings (the per-scene ones come from content, see ReadFields) ---
+    // --- settings (the per-scene ones come from content, see ReadFields; the others are the
+    // component's own) ---
     EStartMode StartMode = EStartMode::TabAndReleaseToStart;
     EAppLaunchMode AppLaunchMode = EAppLaunchMode::LateGameplayLoad;
     EAppState AppState = EAppState::Init;
@@ -45,7 +49,8 @@ public:
     std::string LevelFailCountKey = "LevelFailCount";
     float RewardedCoinMultiplier = 3.0f;
 
-    // Every setting by its own name; an enumeration by its value's name.
+    // The per-scene settings by their own names (an enumeration by its value's name); the
+    // component's fixed values are not content, so a scene that sets one is warned about it.
     void ReadFields(platform::FieldReader& fields) override;
 
     // --- life cycle ---
@@ -116,16 +121,41 @@ public:
     bool GetLevelFinishAdShowed() const { return LevelFinishAdShowed; }
 
 protected:
+    // One step of the machine, by phase; each answers false for a state not of its phase.
+    bool StepMenuAndStartStates();
+    bool StepLevelEndStates();
+    bool StepRewardedVideoStates();
+    bool StepLoadingMenuStates();
     // The work of the states that do more than one line.
+    void InitStep();
+    void MainMenuEnteredStep();
+    void RestartEnterStep();
     void RestartExitStep();
     void AutoRestartStep();
     void WaitLevelFinishStep();
+    void SendGameEndAnalyticsStep();
+    void WaitGameEndAnalyticsToBeSendStep();
     void StartPostGameEndProcessesStep();
     void WaitLevelFinishAdStep();
     void WaitLevelFinishAdCloseStep();
+    void WaitForRewardedAdShowUpStep();
+    void RewardedAdCompleteRewardReceivedStep();
+    void RewardedAdDeliverRewardedCoinsStep();
+    void LoadingMenuEnterStep();
     void LoadingMenuWaitStep();
+    void CloseLoadingMenuStep();
+
+    // The level is loaded and its game manager started: the level manager's LoadLevel(), the
+    // UI reset, the level text, the game manager's StartLevel().
+    void LoadAndStartLevel();
+    // The instant-mode menu, with the level loaded and started behind it.
+    void EnterInstantModeMenuOverLevel();
+    // The level-start report: a restart (asked for by the scene manager) or a fresh start.
+    void ReportLevelStart();
 
     void OnAdsStatus(const CAdsObserverArgs& args);
+    void OnCoinMultiplierVideoStatus(const CAdsObserverArgs& args);
+    void OnInterstitialStatus(const CAdsObserverArgs& args);
     void IncreaseLevelFailCount();
     void ResetLevelFailCount();
     void SendLevelFailResons();
@@ -140,6 +170,13 @@ protected:
     // The UI's main-menu coin total, when both the UI and the stored data are there.
     void ShowMainMenuTotalCoins();
     platform::Routine StartBannerAds();
+
+    // The services, each empty when it is not there.
+    static CAnalyticsManager* Analytics();
+    static CSceneManagerBase* SceneManager();
+    static CAdsManager* Ads();
+    // A scene the scene manager cannot tell about counts as a regular, failable one.
+    static bool IsLevelFailableOrWinable();
 
     // --- found on the app's own scene object at creation ---
     platform::Ref<CLevelManagerBase> LevelManager;
@@ -164,6 +201,8 @@ protected:
     bool IsFirstTabReceived = false;
     bool NextLevelWithWithMultipliedCoinClicked = false;
     bool LevelFinishAdClosed = false;
+    // Set when a level-end interstitial reports itself shown; cleared only when the next one
+    // is requested, so that it speaks for that request alone.
     bool LevelFinishAdShowed = false;
     // One scene reload per restart: the machine waits in RestartExit until the scene goes.
     bool SceneReloadRequested = false;

@@ -27,126 +27,155 @@ constexpr float RewardedCoinDeliverySec = 3.0f;
 }  // namespace
 
 void CAppBase::AppStateMachine() {
-    const float now = Time().TimeSinceStart();
-    CGameplayUIBase* ui = GameplayUI.Get();
+    if (StepMenuAndStartStates() || StepLevelEndStates() || StepRewardedVideoStates() ||
+        StepLoadingMenuStates()) {
+        return;
+    }
+    throw platform::NotImplementedError("CAppBase: no such app state " +
+                                        std::to_string(static_cast<int>(AppState)));
+}
+
+// ---- the phases -------------------------------------------------------------------------
+
+bool CAppBase::StepMenuAndStartStates() {
     switch (AppState) {
         case EAppState::Init:
-            if (auto* analytics = CAnalyticsManager::AnalyticsManagerInstance.Get()) {
-                analytics->LogLevelLoaded();
-            }
-            InitApp();
-            if (auto* sm = CSceneManagerBase::Instance.Get();
-                sm && sm->GetShouldStartGamePlayImmediate()) {
-                EnterRestartMenu();
-                AutoRestartTimeRefSec = now;
-                AppState = EAppState::AutoRestart;
-            } else {
-                AppState = EAppState::MainMenu;
-            }
-            break;
+            InitStep();
+            return true;
         case EAppState::MainMenu:
-            if (ui && GetIsLaunchModeInstantGameplayLoad()) ui->ShowGamePlayRunModeAddOnUIs(false);
+            if (auto* ui = GameplayUI.Get(); ui && GetIsLaunchModeInstantGameplayLoad()) {
+                ui->ShowGamePlayRunModeAddOnUIs(false);
+            }
             EnterMainMenu();
             AppState = EAppState::MainMenuEntered;
-            break;
+            return true;
         case EAppState::MainMenuAfterSkip:
             // The level of instant mode is already running behind the menu.
-            if (ui) ui->EnterMainMenu();
+            if (auto* ui = GameplayUI.Get()) ui->EnterMainMenu();
             AppState = EAppState::MainMenuEntered;
-            break;
+            return true;
         case EAppState::MainMenuEntered:
-            StartPerformanceMeasure();
-            ShowMainMenuTotalCoins();
-            if (GetIsLaunchModeInstantGameplayLoad() && IsFirstTabReceived) {
-                AppState = EAppState::StartLevel;
-            }
-            break;
+            MainMenuEnteredStep();
+            return true;
         case EAppState::RestartEnter:
-            EnterRestartMenu();
-            if (Time().UnscaledTimeSinceStart() - RestartRefTime > RestartScreenSec) {
-                AppState = EAppState::RestartExit;
-            }
-            break;
+            RestartEnterStep();
+            return true;
         case EAppState::RestartExit:
             RestartExitStep();
-            break;
+            return true;
         case EAppState::AutoRestart:
             AutoRestartStep();
-            break;
+            return true;
         case EAppState::StartLevel:
             StartLevel();
             GamePlayEntryUpdate();
             AppState = EAppState::WaitLevelFinish;
-            break;
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CAppBase::StepLevelEndStates() {
+    switch (AppState) {
         case EAppState::WaitLevelFinish:
             WaitLevelFinishStep();
-            break;
+            return true;
         case EAppState::SendGameEndAnalytics:
-            SendGameEndAnalytics();
-            GamePlayPeriodicUpdates();
-            GameEndAnalyticsTimeRefSec = now;
-            AppState = EAppState::WaitGameEndAnalyticsToBeSend;
-            break;
+            SendGameEndAnalyticsStep();
+            return true;
         case EAppState::WaitGameEndAnalyticsToBeSend:
-            GamePlayPeriodicUpdates();
-            if (static_cast<double>(now) - static_cast<double>(GameEndAnalyticsTimeRefSec) >
-                GameEndAnalyticsWaitSec) {
-                AppState = EAppState::StartPostGameEndProcesses;
-            }
-            break;
+            WaitGameEndAnalyticsToBeSendStep();
+            return true;
         case EAppState::StartPostGameEndProcesses:
             StartPostGameEndProcessesStep();
-            break;
+            return true;
         case EAppState::WaitLevelFinishAd:
             WaitLevelFinishAdStep();
-            break;
+            return true;
         case EAppState::WaitLevelFinishAdClose:
             WaitLevelFinishAdCloseStep();
-            break;
-        case EAppState::WaitForRewardedAdShowUp:
-            // Status events may move it first.
-            if (now - RewardedAdShowupRefTimeSec > AdsShowupTimeAfterAdRequest) {
-                AppState = EAppState::RewardedAdShowUpTimeout;
-            }
-            break;
-        case EAppState::WaitRewardedVideoClose:
-            break;  // moved by status events only
-        case EAppState::RewardedAdCompleteRewardReceived:
-            DeliverRewardedCoins();
-            RewardedAdCoinDeliveryRefTimeSec = now;
-            AppState = EAppState::RewardedAdDeliverRewardedCoins;
-            break;
-        case EAppState::RewardedAdDeliverRewardedCoins:
-            if (now - RewardedAdCoinDeliveryRefTimeSec >= RewardedCoinDeliverySec) {
-                AppState = ProcessesRewardCollect(false);
-            }
-            break;
-        case EAppState::RewardedAdFailed:
-        case EAppState::RewardedAdShowUpTimeout:
-            break;  // the result screen's buttons take over
+            return true;
         case EAppState::ResultDisplay:
             DisplayGameResult();
             AppState = EAppState::Wait;
-            break;
+            return true;
         case EAppState::WaitLevelSwitch:
         case EAppState::Wait:
-            break;  // left through the buttons or by the scene going
+            return true;  // left through the buttons or by the scene going
+        default:
+            return false;
+    }
+}
+
+bool CAppBase::StepRewardedVideoStates() {
+    switch (AppState) {
+        case EAppState::WaitForRewardedAdShowUp:
+            WaitForRewardedAdShowUpStep();
+            return true;
+        case EAppState::WaitRewardedVideoClose:
+            return true;  // moved by status events only
+        case EAppState::RewardedAdCompleteRewardReceived:
+            RewardedAdCompleteRewardReceivedStep();
+            return true;
+        case EAppState::RewardedAdDeliverRewardedCoins:
+            RewardedAdDeliverRewardedCoinsStep();
+            return true;
+        case EAppState::RewardedAdFailed:
+        case EAppState::RewardedAdShowUpTimeout:
+            return true;  // the result screen's buttons take over
+        default:
+            return false;
+    }
+}
+
+bool CAppBase::StepLoadingMenuStates() {
+    switch (AppState) {
         case EAppState::LoadingMenuEnter:
-            LoadingMenuTimeRef = Time().UnscaledTimeSinceStart();
-            if (ui) ui->ShowLoadingMenu();
-            AppState = EAppState::LoadingMenuWait;
-            break;
+            LoadingMenuEnterStep();
+            return true;
         case EAppState::LoadingMenuWait:
             LoadingMenuWaitStep();
-            break;
+            return true;
         case EAppState::LoadingMenuComplete:
         case EAppState::LoadingMenuTimeout:
-            if (ui) ui->HideLoadingMenu();
-            AppState = EAppState::Init;
-            break;
+            CloseLoadingMenuStep();
+            return true;
         default:
-            throw platform::NotImplementedError("CAppBase: no such app state " +
-                                                std::to_string(static_cast<int>(AppState)));
+            return false;
+    }
+}
+
+// ---- menu, restart and level start ------------------------------------------------------
+
+void CAppBase::InitStep() {
+    if (auto* analytics = Analytics()) analytics->LogLevelLoaded();
+    InitApp();
+    CSceneManagerBase* sm = SceneManager();
+    if (sm && sm->GetShouldStartGamePlayImmediate()) {
+        EnterRestartMenu();
+        AutoRestartTimeRefSec = Time().TimeSinceStart();
+        AppState = EAppState::AutoRestart;
+    } else {
+        AppState = EAppState::MainMenu;
+    }
+}
+
+void CAppBase::MainMenuEnteredStep() {
+    StartPerformanceMeasure();
+    ShowMainMenuTotalCoins();
+    // Late mode leaves only through StartPlay().
+    if (GetIsLaunchModeInstantGameplayLoad() && IsFirstTabReceived) {
+        AppState = EAppState::StartLevel;
+    }
+}
+
+void CAppBase::RestartEnterStep() {
+    EnterRestartMenu();
+    // The reference is game time, read against the unscaled clock: the two agree, as the game
+    // never scales time.
+    if (Time().UnscaledTimeSinceStart() - RestartRefTime > RestartScreenSec) {
+        AppState = EAppState::RestartExit;
     }
 }
 
@@ -157,7 +186,7 @@ void CAppBase::RestartExitStep() {
         // waits here and asks only once.
         if (!SceneReloadRequested) {
             SceneReloadRequested = true;
-            if (auto* sm = CSceneManagerBase::Instance.Get()) {
+            if (auto* sm = SceneManager()) {
                 sm->ReloadCurrentScene(false);
             } else {
                 platform::Log::Error(
@@ -166,28 +195,33 @@ void CAppBase::RestartExitStep() {
         }
         return;
     }
-    if (lm) lm->LoadLevel();
+    if (GetIsLaunchModeInstantGameplayLoad()) {
+        // Instant mode's level start only releases the game manager, so the level is started
+        // afresh here; else the old run (or its result) would go on.
+        LoadAndStartLevel();
+    } else if (lm) {
+        lm->LoadLevel();
+    }
     StartPlay();
 }
 
 void CAppBase::AutoRestartStep() {
     if (Time().TimeSinceStart() - AutoRestartTimeRefSec <= AutoRestartDelay) return;
-    if (GetIsLaunchModeInstantGameplayLoad()) {
-        if (auto* ui = GameplayUI.Get()) ui->EnterMainMenuInstantGameplayMode();
-        ShowMainMenuTotalCoins();
-    }
+    // In instant mode the level starts behind the menu, as the menu would have started it, so
+    // that the play released next has a level to run.
+    if (GetIsLaunchModeInstantGameplayLoad()) EnterInstantModeMenuOverLevel();
     StartPlay();
 }
+
+// ---- the end of the level ---------------------------------------------------------------
 
 void CAppBase::WaitLevelFinishStep() {
     CGameManagerBase* gm = GameManager.Get();
     const bool ended = gm && gm->GetIsGameEnded();
     if (ended) {
-        CSceneManagerBase* sm = CSceneManagerBase::Instance.Get();
-        if (sm) sm->SetIsPreviousLevelCompleted(true);
+        if (auto* sm = SceneManager()) sm->SetIsPreviousLevelCompleted(true);
         StopPerformanceMeasure();
-        const bool failable = !sm || sm->GetIsLevelFailableOrWinable();
-        if (gm->GetIsLevelFailed() && failable) {
+        if (gm->GetIsLevelFailed() && IsLevelFailableOrWinable()) {
             IncreaseLevelFailCount();
             SendLevelFailResons();
         } else {
@@ -196,6 +230,20 @@ void CAppBase::WaitLevelFinishStep() {
     }
     GamePlayPeriodicUpdates();
     if (ended) AppState = EAppState::SendGameEndAnalytics;
+}
+
+void CAppBase::SendGameEndAnalyticsStep() {
+    SendGameEndAnalytics();
+    GamePlayPeriodicUpdates();
+    GameEndAnalyticsTimeRefSec = Time().TimeSinceStart();
+    AppState = EAppState::WaitGameEndAnalyticsToBeSend;
+}
+
+void CAppBase::WaitGameEndAnalyticsToBeSendStep() {
+    GamePlayPeriodicUpdates();
+    const double elapsed = static_cast<double>(Time().TimeSinceStart()) -
+                           static_cast<double>(GameEndAnalyticsTimeRefSec);
+    if (elapsed > GameEndAnalyticsWaitSec) AppState = EAppState::StartPostGameEndProcesses;
 }
 
 void CAppBase::StartPostGameEndProcessesStep() {
@@ -213,6 +261,9 @@ void CAppBase::WaitLevelFinishAdStep() {
     const float elapsed = Time().TimeSinceStart() - LevelEndAdDisplayRefTimeSec;
     if (!game_ready && elapsed < LevelEndAdMaxReadyWaitSec) return;
     const bool ready = GetIsLevelEndIntersitialReady();
+    // A shown mark left by an earlier level's ad would make the close wait below endless for
+    // an ad that never shows, so only this request's own report counts.
+    LevelFinishAdShowed = false;
     ShowLevelEndAd();
     if (ready) LevelEndAdShowupRequestTimeRefSec = Time().TimeSinceStart();
     AppState = ready ? EAppState::WaitLevelFinishAdClose : EAppState::ResultDisplay;
@@ -229,14 +280,42 @@ void CAppBase::WaitLevelFinishAdCloseStep() {
     }
 }
 
+// ---- the rewarded video -----------------------------------------------------------------
+
+void CAppBase::WaitForRewardedAdShowUpStep() {
+    // Status events may move it first.
+    if (Time().TimeSinceStart() - RewardedAdShowupRefTimeSec > AdsShowupTimeAfterAdRequest) {
+        AppState = EAppState::RewardedAdShowUpTimeout;
+    }
+}
+
+void CAppBase::RewardedAdCompleteRewardReceivedStep() {
+    DeliverRewardedCoins();
+    RewardedAdCoinDeliveryRefTimeSec = Time().TimeSinceStart();
+    AppState = EAppState::RewardedAdDeliverRewardedCoins;
+}
+
+void CAppBase::RewardedAdDeliverRewardedCoinsStep() {
+    if (Time().TimeSinceStart() - RewardedAdCoinDeliveryRefTimeSec >= RewardedCoinDeliverySec) {
+        AppState = ProcessesRewardCollect(false);
+    }
+}
+
+// ---- the loading screen -----------------------------------------------------------------
+
+void CAppBase::LoadingMenuEnterStep() {
+    LoadingMenuTimeRef = Time().UnscaledTimeSinceStart();
+    if (auto* ui = GameplayUI.Get()) ui->ShowLoadingMenu();
+    AppState = EAppState::LoadingMenuWait;
+}
+
 void CAppBase::LoadingMenuWaitStep() {
-    CGameplayUIBase* ui = GameplayUI.Get();
-    CAdsManager* ads = CAdsManager::Instance.Get();
+    CAdsManager* ads = Ads();
     if (!ads) {
-        if (ui) ui->HideLoadingMenu();
-        AppState = EAppState::Init;
+        CloseLoadingMenuStep();  // nothing to wait for
         return;
     }
+    CGameplayUIBase* ui = GameplayUI.Get();
     if (ads->GetIsAdsLoaded()) {
         if (ui) ui->SetLoadingProgressPercent(100.0f);
         AppState = EAppState::LoadingMenuComplete;
@@ -248,4 +327,9 @@ void CAppBase::LoadingMenuWaitStep() {
     } else {
         AppState = EAppState::LoadingMenuTimeout;
     }
+}
+
+void CAppBase::CloseLoadingMenuStep() {
+    if (auto* ui = GameplayUI.Get()) ui->HideLoadingMenu();
+    AppState = EAppState::Init;
 }

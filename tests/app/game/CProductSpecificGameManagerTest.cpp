@@ -91,6 +91,8 @@ TEST(ProductSpecificGameManager, TimedRewardTotals) {
         {"negative step", 20, -3, 1.0f, 0},
         {"no time", 20, 2, 0.0f, 0},
         {"less than one step pays one step", 5, 10, 0.5f, 10},
+        {"nothing to pay", 0, 2, 1.0f, 0},
+        {"a negative total pays nothing", -20, 2, 1.0f, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -73,7 +73,7 @@ struct LuggageLevel {
     CLevelEndTower* tower = nullptr;
 };
 
-TEST(LuggageLevelProcessor, ALevelGoesFromTrackToStartToTowerToPlaneToWin) {
+TEST(LevelProcessor, ALevelGoesFromTrackToStartToTowerToPlaneToWin) {
     LuggageLevel l;
     auto& vibration = l.world.CreateObject("Vibration").AddComponent<RecordingVibration>();
     Journal heard;
@@ -132,7 +132,7 @@ TEST(LuggageLevelProcessor, ALevelGoesFromTrackToStartToTowerToPlaneToWin) {
     EXPECT_EQ(vibration.Pulses, (std::vector<EHapticTypes>{EHapticTypes::Success}));
 }
 
-TEST(LuggageLevelProcessor, TheProcessorStepsOnlyWhileTheLevelRuns) {
+TEST(LevelProcessor, TheProcessorStepsOnlyWhileTheLevelRuns) {
     LuggageLevel l;
     l.Track();
     l.Frames(5);  // the game manager waits for the start
@@ -140,7 +140,7 @@ TEST(LuggageLevelProcessor, TheProcessorStepsOnlyWhileTheLevelRuns) {
     EXPECT_EQ(l.processor->GetMap(), nullptr);
 }
 
-TEST(LuggageLevelProcessor, ProgressIsTheShareOfTheWayAlongZUnclamped) {
+TEST(LevelProcessor, ProgressIsTheShareOfTheWayAlongZUnclamped) {
     struct Case {
         const char* name;
         float start_z, conveyor_z, now_z;
@@ -167,7 +167,7 @@ TEST(LuggageLevelProcessor, ProgressIsTheShareOfTheWayAlongZUnclamped) {
     }
 }
 
-TEST(LuggageLevelProcessor, TheRunEndsWithinThreeAndAHalfMetresOfTheTowerAlongZ) {
+TEST(LevelProcessor, TheRunEndsWithinThreeAndAHalfMetresOfTheTowerAlongZ) {
     struct Case {
         const char* name;
         Vec3 runner;
@@ -196,7 +196,7 @@ TEST(LuggageLevelProcessor, TheRunEndsWithinThreeAndAHalfMetresOfTheTowerAlongZ)
     }
 }
 
-TEST(LuggageLevelProcessor, TowerAndFirstTouchListenersGoToTheEndConveyor) {
+TEST(LevelProcessor, TowerAndFirstTouchListenersGoToTheEndConveyor) {
     LuggageLevel l;
     Journal heard;
     l.processor->AddListenerToTowerFalledEvent([&] { heard.push_back("plane"); });
@@ -210,7 +210,7 @@ TEST(LuggageLevelProcessor, TowerAndFirstTouchListenersGoToTheEndConveyor) {
     EXPECT_EQ(heard, (Journal{"suitcase", "plane", "camera"}));
 }
 
-TEST(LuggageLevelProcessor, MissingLevelPiecesAreReportedOnceAndNothingBreaks) {
+TEST(LevelProcessor, MissingLevelPiecesAreReportedOnceAndNothingBreaks) {
     testsupport::LogCapture log;
     platform::World world(FixedFrames(0.125));
     auto& game = world.CreateObject("App").AddComponent<CGameManagerBase>();
@@ -230,7 +230,7 @@ TEST(LuggageLevelProcessor, MissingLevelPiecesAreReportedOnceAndNothingBreaks) {
         << "once by the level's steps, once per registration that cannot be forwarded";
 }
 
-TEST(LuggageLevelProcessor, ATrackWithoutRunnerOrConveyorStillStartsAndNeverEnds) {
+TEST(LevelProcessor, ATrackWithoutRunnerOrConveyorStillStartsAndNeverEnds) {
     LuggageLevel l;
     l.processor->Player.Reset();
     l.processor->LevelEndConveyner.Reset();
@@ -246,13 +246,13 @@ TEST(LuggageLevelProcessor, ATrackWithoutRunnerOrConveyorStillStartsAndNeverEnds
     EXPECT_TRUE(l.log.Contains(platform::LogLevel::Error, "LevelEndConveyner is not assigned!"));
 }
 
-TEST(LuggageLevelProcessor, AStateOutsideTheMachineIsAProgrammingError) {
+TEST(LevelProcessor, AStateOutsideTheMachineIsAProgrammingError) {
     LuggageLevel l;
     l.processor->LevelState = static_cast<ELevelStates>(9);
     EXPECT_THROW(l.processor->RunLevel(), platform::NotImplementedError);
 }
 
-TEST(LuggageLevelProcessor, TheFailureStateLosesTheLevel) {
+TEST(LevelProcessor, TheFailureStateLosesTheLevel) {
     LuggageLevel l;
     auto& vibration = l.world.CreateObject("Vibration").AddComponent<RecordingVibration>();
     l.processor->LevelState = ELevelStates::EndGameWithFailure;

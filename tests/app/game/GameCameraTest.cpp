@@ -83,9 +83,37 @@ TEST(CameraShaker, ANewShakeReplacesTheRunningOne) {
     EXPECT_FALSE(cam.shaker->IsEnabled()) << "ends on the new shake's duration";
 }
 
+// Starts a shake of no length from its own frame step, which runs before the shaker's.
+class ShakeInUpdate : public platform::Component {
+public:
+    void Update() override {
+        if (Target && Pending) Target->Shake(5, 7, 0.0f);
+        Pending = false;
+    }
+    CCameraShaker* Target = nullptr;
+    bool Pending = false;
+};
+
+TEST(CameraShaker, AShakeOfNoLengthSeenInItsOwnFrameFadesToNothingAndEnds) {
+    platform::World world(FixedFrames(0.25));
+    auto& trigger = world.CreateObject("Trigger").AddComponent<ShakeInUpdate>();
+    CameraRig cam(world);
+    trigger.Target = cam.shaker;
+    cam.shaker->Shake(1, 1, 10.0f);  // a long shake first, so the shaker is up and stepping
+    world.Frame();
+
+    trigger.Pending = true;
+    world.Frame();  // shaken, then looked at in the same frame: no time has passed
+    EXPECT_EQ(cam.noise->AmplitudeGain(), 0.0f);
+    EXPECT_EQ(cam.noise->FrequencyGain(), 0.0f);
+    world.Frame();
+    EXPECT_FALSE(cam.shaker->IsEnabled());
+    EXPECT_FALSE(cam.noise->IsEnabled());
+}
+
 // ---- camera-ratio adjuster -----------------------------------------------------------------
 
-TEST(CamRatioAdjuster, FitsTheFieldOfViewToTheScreen) {
+TEST(CameraRatioAdjuster, FitsTheFieldOfViewToTheScreen) {
     constexpr float Untouched = 33.0f;
     struct Case {
         const char* name;
@@ -191,7 +219,7 @@ TEST(CamRatioAdjuster, FitsTheFieldOfViewToTheScreen) {
     }
 }
 
-TEST(CamRatioAdjuster, AMissingCameraIsReportedAndNothingChanges) {
+TEST(CameraRatioAdjuster, AMissingCameraIsReportedAndNothingChanges) {
     platform::World world;
     auto& adjuster = world.CreateObject("Adjuster").AddComponent<CCamRatioAdjuster>();
     testsupport::LogCapture log;
@@ -289,6 +317,23 @@ TEST(GameManagerCamera, TimedFollowOffsetMovesUnclampedUntilItsTimeIsUp) {
     cam.body->SetFollowOffset({9, 9, 9});
     s.Frames(3);
     testsupport::ExpectNear(cam.body->FollowOffset(), {9, 9, 9}, 0.0f);
+}
+
+TEST(GameManagerCamera, TimedFollowOffsetWithNoTimeJumpsToItsTarget) {
+    for (float duration : {0.0f, -0.5f}) {
+        SCOPED_TRACE(duration);
+        LevelScene<> s(0.125);
+        CameraRig cam(s.world);
+        s.game->SetVcamCamera(cam.rig);
+        cam.body->SetFollowOffset({0, 0, -10});
+        s.Frames(1);
+
+        s.game->AdjustVcamFollowOffsetTimed({0, 6, -22}, duration);
+        testsupport::ExpectNear(cam.body->FollowOffset(), {0, 6, -22}, 0.0f);
+        cam.body->SetFollowOffset({9, 9, 9});  // the transition is over: nothing writes again
+        s.Frames(3);
+        testsupport::ExpectNear(cam.body->FollowOffset(), {9, 9, 9}, 0.0f);
+    }
 }
 
 TEST(GameManagerCamera, FollowOffsetWithoutARigIsReported) {

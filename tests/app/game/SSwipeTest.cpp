@@ -56,6 +56,11 @@ TEST(GameManagerSwipe, ReportsBearingAndDirection) {
     }
 }
 
+TEST(GameManagerSwipe, StraightUpReadsZeroNotMinusZero) {
+    EXPECT_FALSE(std::signbit(SwipeBearingDeg({0, 60})));
+    EXPECT_FALSE(std::signbit(DetectSwipe({0, 60}, 0.1f).DirectionAngleDeg));
+}
+
 // Long flat swipes that lean a little below level still count as up, folded onto the side;
 // steeper ones report only the bearing.
 TEST(GameManagerSwipe, FlatSwipesJustBelowLevelFoldOntoTheSide) {

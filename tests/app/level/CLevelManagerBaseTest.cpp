@@ -52,7 +52,13 @@ TEST_F(LevelSceneTest, LevelsPlayInNameOrderOneAtATimeThenTheNextSceneIsAsked) {
 TEST_F(LevelSceneTest, ASceneWithoutLevelsAsksForTheNextSceneAtTheFirstLoad) {
     // Tagged, but inactive when the scene is created: not a level.
     AddLevel("Dormant").GetSceneObject().SetActive(false);
+    // Tagged, but without a level component: reported, left out of the count, put away.
+    platform::SceneObject& bare = world.CreateObject("Bare");
+    bare.SetTag("Level");
+    testsupport::LogCapture log;
     CreateApp();
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "'Bare' is tagged \"Level\""));
+    EXPECT_FALSE(bare.ActiveSelf());
     EXPECT_EQ(level_manager->GetMaxLevelCount(), 0);
     EXPECT_EQ(scenes->ReportedLevelCount(), 0);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ SceneObject& Piece(SceneObject& parent, const std::string& name, const std::stri
     o.SetTag(tag);
     o.GetTransform().SetLocalPosition({0.0f, 0.0f, z});
     return o;
+}
+
+// A camera rig below `level`, with or without its clear-shot camera.
+void Rig(SceneObject& level, bool with_camera) {
+    SceneObject& rig = Piece(level, level.Name() + " Rig", Tags::CMCamera);
+    if (with_camera) rig.AddComponent<platform::ClearShotCamera>();
 }
 
 // Level1: the processor on the level object; below it the rig (from the fixture), the track,
@@ -144,17 +151,71 @@ TEST_F(LevelSceneTest, AnEmptyLuggageRunLevelNamesWhatIsMissingAndStillHandsOver
     EXPECT_TRUE(processor.Enviroments.empty());
 }
 
-TEST_F(LevelSceneTest, ARigWithoutClearShotCameraIsReportedAndSkipped) {
-    SceneObject& o = world.CreateObject("Level1");
-    o.SetTag("Level");
-    Piece(o, "NotARig", Tags::CMCamera);
-    o.AddComponent<CLevelObject>();
-    CreateApp();
+// Levels that lack what the one before handed over: the game manager must not keep the earlier
+// level's rig or processor, which now sit on an inactive object.
+TEST_F(LevelSceneTest, ALevelMissingItsPiecesLeavesNothingOfTheLevelBeforeHandedOver) {
+    struct Case {
+        const char* name;
+        std::function<CLevelObject&(SceneObject&)> build;  // the level below its tagged object
+        bool hands_over;
+        std::vector<const char*> errors;  // parts of the error lines its loading writes
+    };
+    const Case cases[] = {
+        {"complete luggage-run level",
+         [](SceneObject& o) -> CLevelObject& {
+             Rig(o, true);
+             o.AddComponent<CProductSpecificLevelProcessor>();
+             return o.AddComponent<CProductSpecificLevelObject>();
+         },
+         true, {}},
+        {"luggage-run level without rig or processor",
+         [](SceneObject& o) -> CLevelObject& {
+             return o.AddComponent<CProductSpecificLevelObject>();
+         },
+         false, {"\"CMCamera\"", "CProductSpecificLevelProcessor"}},
+        {"complete stand-in level",
+         [](SceneObject& o) -> CLevelObject& {
+             Rig(o, true);
+             o.AddComponent<CStandInLevelProcessor>();
+             return o.AddComponent<CStandInLevelObject>();
+         },
+         true, {}},
+        {"stand-in level with a rig that has no camera, and no processor",
+         [](SceneObject& o) -> CLevelObject& {
+             Rig(o, false);
+             return o.AddComponent<CStandInLevelObject>();
+         },
+         false, {"'Level3 Rig' (tagged \"CMCamera\") has no ClearShotCamera",
+                 "CStandInLevelProcessor"}},
+    };
+    std::vector<CLevelObject*> levels;
+    for (const Case& c : cases) {
+        SceneObject& o = world.CreateObject("Level" + std::to_string(levels.size()));
+        o.SetTag("Level");
+        levels.push_back(&c.build(o));
+    }
+    CreateApp<CProductSpecificGameManager>();
 
-    testsupport::LogCapture log;
-    level_manager->LoadLevel();
-    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "NotARig"));
-    EXPECT_EQ(game_manager->GetVcamCamera(), nullptr);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture log;
+        level_manager->LoadLevel();
+        for (const char* part : c.errors) {
+            EXPECT_TRUE(log.Contains(platform::LogLevel::Error, part)) << part;
+        }
+        const SceneObject& level = levels[i]->GetSceneObject();
+        if (c.hands_over) {
+            ASSERT_NE(game_manager->GetVcamCamera(), nullptr);
+            EXPECT_EQ(game_manager->GetVcamCamera()->GetSceneObject().Parent(), &level);
+            ASSERT_TRUE(game_manager->LevelProcessor);
+            EXPECT_EQ(&game_manager->LevelProcessor->GetSceneObject(), &level);
+        } else {
+            EXPECT_EQ(game_manager->GetVcamCamera(), nullptr);
+            EXPECT_FALSE(game_manager->LevelProcessor);
+        }
+        level_manager->NextLevel();
+    }
 }
 
 TEST_F(LevelSceneTest, TheStandInLevelWinsAfterItsTimeWithItsCoins) {

@@ -112,6 +112,43 @@ TEST(AppAds, ADeliveredRewardedVideoPaysTheMultipliedCoinsOnceThenMovesOnAfterTh
     EXPECT_EQ(scene.app->AppState, EAppState::MainMenuEntered);
 }
 
+// A network may answer from inside the request itself; the machine is already waiting then.
+TEST(AppAds, ARewardedVideoReportedFromInsideItsRequestIsNotLost) {
+    using S = EAdsDeliveryStatus;
+    struct Case {
+        const char* name;
+        std::vector<S> reports;
+        EAppState at_once;
+        EAppState four_seconds_later;
+        int extra_coins;
+    };
+    const Case cases[] = {
+        {"fails at once", {S::Failed}, EAppState::RewardedAdFailed, EAppState::RewardedAdFailed, 0},
+        {"shows at once",
+         {S::Displayed},
+         EAppState::WaitRewardedVideoClose,
+         EAppState::WaitRewardedVideoClose,
+         0},
+        {"shows and pays at once",
+         {S::Displayed, S::SuccessfullyDelivered},
+         EAppState::RewardedAdCompleteRewardReceived,
+         EAppState::MainMenuEntered,
+         6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultWithAds r;
+        AppScene& scene = r.scene;
+        scene.ads->RewardedReportsAtRequest = c.reports;
+        const int total = scene.data->GetTotalCoins();
+        scene.app->OnNextLevelWithWithMultipliedCoinClicked();
+        EXPECT_EQ(scene.app->AppState, c.at_once);
+        scene.RunFor(4.0f);
+        EXPECT_EQ(scene.app->AppState, c.four_seconds_later);
+        EXPECT_EQ(scene.data->GetTotalCoins(), total + c.extra_coins);
+    }
+}
+
 TEST(AppAds, RewardedVideoStatusesMoveOnlyTheWaitingStatesAndOnlyForTheirPlacement) {
     using S = EAdsDeliveryStatus;
     using P = EPlacementId;
@@ -273,6 +310,35 @@ TEST(AppAds, AShownInterstitialIsWaitedForUntilItCloses) {
         EXPECT_EQ(scene.app->AppState, EAppState::Wait);
         EXPECT_EQ(CountOf(scene.journal, "ui.ShowWinUIs"), 1);
     }
+}
+
+// The shown mark of one level's interstitial does not hold up the next level's: one that
+// never shows is given up after its 2 s like any other.
+TEST(AppAds, ALaterLevelsInterstitialThatNeverShowsIsGivenUp) {
+    SceneSetup setup;
+    setup.WithAds = true;
+    AppScene scene(setup);
+    scene.ads->HasIntersitialAd = true;
+    scene.gm->ReadyForInterstitial = true;
+    scene.StartFromMenu();
+    scene.gm->SetEndGameState(EEndGameState::Win);
+    ASSERT_TRUE(scene.RunUntilState(EAppState::WaitLevelFinishAdClose, 1.0f));
+    ScriptedAds::PublishInterstitial(EAdsDeliveryStatus::Displayed);
+    ScriptedAds::PublishInterstitial(EAdsDeliveryStatus::Hidden);
+    ASSERT_TRUE(scene.RunUntilState(EAppState::Wait, 0.1f));
+
+    scene.app->OnNextLevelClicked();
+    scene.Frames(1);
+    scene.app->StartPlay();
+    scene.Frames(3);
+    scene.gm->SetEndGameState(EEndGameState::Win);
+    ASSERT_TRUE(scene.RunUntilState(EAppState::WaitLevelFinishAdClose, 1.0f));
+    const float asked = scene.Now();
+    ASSERT_TRUE(scene.RunUntilState(EAppState::Wait, 3.0f));
+    EXPECT_GT(scene.Now() - asked, 2.0f);
+    EXPECT_LE(scene.Now() - asked, 2.05f);
+    EXPECT_EQ(CountOf(scene.journal, "ads.ShowLevelEndIntersitialAd"), 2);
+    EXPECT_EQ(CountOf(scene.journal, "ui.ShowWinUIs"), 2);
 }
 
 // After a rewarded video failed or never showed, the result screen's other buttons still work.

@@ -155,6 +155,8 @@ TEST(AppFlow, RestartWithoutSceneReloadPlaysTheLevelAgainAfterHalfASecond) {
          "restartaftergamelay", 2},
         {"instant mode, during play", EAppLaunchMode::InstantGameplayLoad, false,
          "restartongamelay", 1},
+        {"instant mode, on the result screen", EAppLaunchMode::InstantGameplayLoad, true,
+         "restartaftergamelay", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,6 +165,7 @@ TEST(AppFlow, RestartWithoutSceneReloadPlaysTheLevelAgainAfterHalfASecond) {
         setup.RequireSceneReloadAtRestart = false;
         AppScene scene(setup);
         scene.StartFromMenu();
+        scene.gm->SetCoinCollected(5);
         if (c.level_ended) scene.FinishLevel(EEndGameState::Fail);
         scene.journal.clear();
         scene.app->OnRestartClicked();
@@ -177,6 +180,54 @@ TEST(AppFlow, RestartWithoutSceneReloadPlaysTheLevelAgainAfterHalfASecond) {
         EXPECT_EQ(scene.app->AppState, EAppState::WaitLevelFinish);
         EXPECT_EQ(CountOf(scene.journal, "level1.MakeActive"), c.level_loads);
         EXPECT_EQ(Starting(scene.journal, "sm."), Journal{});
+        // A fresh run of the level: nothing of the old one (its coins, its result) goes on.
+        scene.RunFor(1.0f);
+        EXPECT_EQ(scene.app->AppState, EAppState::WaitLevelFinish);
+        EXPECT_EQ(scene.gm->GameManagerState, EGameManagerState::Run);
+        EXPECT_EQ(scene.gm->GetEndGameState(), EEndGameState::YetUndetermined);
+        EXPECT_EQ(scene.gm->GetCoinCollected(), 0);
+    }
+}
+
+// A scene loaded by a restart that plays at once shows the restart screen, then plays without
+// the menu; the level start is reported as a restart.
+TEST(AppFlow, AnAutomaticRestartPlaysTheLevelAfterHalfASecond) {
+    struct Case {
+        const char* name;
+        EAppLaunchMode mode;
+        Journal start;  // from the end of the wait into the running level
+    };
+    const Case cases[] = {
+        {"late mode",
+         EAppLaunchMode::LateGameplayLoad,
+         {"ui.ShowGamePlayUIs", "level1.MakeActive", "ui.ShowGamePlayUIs",
+          "analytics.OnLevelRestarted"}},
+        {"instant mode: the level is started behind the menu first",
+         EAppLaunchMode::InstantGameplayLoad,
+         {"ui.EnterMainMenuInstantGameplayMode", "level1.MakeActive", "ui.ShowGamePlayUIs",
+          "gm.NotifyInstantModeTabToStartReceived", "ui.ShowGamePlayRunModeAddOnUIs true",
+          "ui.ShowGamePlayUIs", "analytics.OnLevelRestarted"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneSetup setup;
+        setup.LaunchMode = c.mode;
+        setup.WithSceneManager = true;
+        setup.StartImmediately = true;
+        AppScene scene(setup);
+        scene.Frames(1);
+        EXPECT_EQ(scene.app->AppState, EAppState::AutoRestart);
+        EXPECT_EQ(scene.journal, (Journal{"analytics.LogLevelLoaded", "gm.OnRestartCompleted",
+                                          "ui.EnterRestartMenu"}));
+        scene.journal.clear();
+        scene.RunFor(0.46f);
+        EXPECT_EQ(scene.app->AppState, EAppState::AutoRestart);
+        EXPECT_EQ(scene.journal, Journal{});
+        scene.RunFor(0.06f);
+        EXPECT_EQ(scene.app->AppState, EAppState::WaitLevelFinish);
+        EXPECT_EQ(scene.journal, c.start);
+        scene.Frames(2);
+        EXPECT_EQ(scene.gm->GameManagerState, EGameManagerState::Run);
     }
 }
 

@@ -105,22 +105,32 @@ TEST(AppServices, WithoutAVibrationManagerTheSettingIsStillSeeded) {
 
 TEST(AppServices, DebugKeysWithLeftShiftSkipRestartOrGoBackAScene) {
     using platform::KeyCode;
+    const Journal skip = {"analytics.LogButtonClick skipongamelay"};
+    const Journal restart = {"analytics.LogButtonClick restartongamelay"};
+    const Journal previous = {"sm.Load Special1"};
     struct Case {
         const char* name;
         bool shift;
-        KeyCode key;
-        const char* expected;  // the journal entry it causes, or null for none
+        std::vector<KeyCode> keys;
+        Journal caused;  // the clicks and scene loads it causes, in order
         EAppState state;
     };
     const Case cases[] = {
-        {"shift S skips", true, KeyCode::S, "analytics.LogButtonClick skipongamelay",
-         EAppState::MainMenuEntered},
-        {"shift R restarts", true, KeyCode::R, "analytics.LogButtonClick restartongamelay",
-         EAppState::RestartEnter},
-        {"shift B loads the previous scene", true, KeyCode::B, "sm.Load Special1",
+        {"shift S skips", true, {KeyCode::S}, skip, EAppState::MainMenuEntered},
+        {"shift R restarts", true, {KeyCode::R}, restart, EAppState::RestartEnter},
+        {"shift B loads the previous scene",
+         true,
+         {KeyCode::B},
+         previous,
          EAppState::WaitLevelFinish},
-        {"S alone", false, KeyCode::S, nullptr, EAppState::WaitLevelFinish},
-        {"B alone", false, KeyCode::B, nullptr, EAppState::WaitLevelFinish},
+        // All three in one frame: S, then R, then B.
+        {"shift B R S",
+         true,
+         {KeyCode::B, KeyCode::R, KeyCode::S},
+         {skip[0], restart[0], previous[0]},
+         EAppState::RestartEnter},
+        {"S alone", false, {KeyCode::S}, {}, EAppState::WaitLevelFinish},
+        {"B alone", false, {KeyCode::B}, {}, EAppState::WaitLevelFinish},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,19 +141,19 @@ TEST(AppServices, DebugKeysWithLeftShiftSkipRestartOrGoBackAScene) {
         scene.journal.clear();
         platform::Input& input = scene.world->GetInput();
         if (c.shift) input.FeedKey(KeyCode::LeftShift, true);
-        input.FeedKey(c.key, true);
+        for (KeyCode key : c.keys) input.FeedKey(key, true);
         scene.Frames(1);
-        input.FeedKey(c.key, false);
+        for (KeyCode key : c.keys) input.FeedKey(key, false);
         input.FeedKey(KeyCode::LeftShift, false);
         scene.Frames(1);
         EXPECT_EQ(scene.app->AppState, c.state);
-        const Journal caused = Starting(scene.journal, c.expected ? std::string(c.expected) : "");
-        if (c.expected) {
-            EXPECT_EQ(caused.size(), 1u);
-        } else {
-            EXPECT_EQ(Starting(scene.journal, "analytics.LogButtonClick"), Journal{});
-            EXPECT_EQ(Starting(scene.journal, "sm."), Journal{});
+        Journal caused;
+        for (const std::string& e : scene.journal) {
+            if (e.rfind("analytics.LogButtonClick", 0) == 0 || e.rfind("sm.", 0) == 0) {
+                caused.push_back(e);
+            }
         }
+        EXPECT_EQ(caused, c.caused);
     }
 }
 
@@ -182,8 +192,7 @@ TEST(AppServices, PerSceneSettingsAreReadByTheirOwnNames) {
         "EnablePerformanceAnalyzier": true,
         "EnableAppReview": true,
         "LogSystemStatusEnabled": true,
-        "LoadingScreenEnabled": true,
-        "SystemStatusLogIntervalSec": 7.5
+        "LoadingScreenEnabled": true
     })");
     platform::ContentReport report;
     platform::JsonFieldReader reader(fields, {"Level1.json", "/components/CProductSpecificApp"},
@@ -204,10 +213,6 @@ TEST(AppServices, PerSceneSettingsAreReadByTheirOwnNames) {
     EXPECT_TRUE(app.EnableAppReview);
     EXPECT_TRUE(app.LogSystemStatusEnabled);
     EXPECT_TRUE(app.LoadingScreenEnabled);
-    EXPECT_FLOAT_EQ(app.SystemStatusLogIntervalSec, 7.5f);
-    // What the scene leaves out keeps the component's own defaults.
-    EXPECT_FLOAT_EQ(app.RewardedCoinMultiplier, 3.0f);
-    EXPECT_EQ(app.LevelFailCountKey, "LevelFailCount");
 
     const platform::ContentJson bad = platform::ContentJson::parse(R"({"AppLaunchMode": "Soon"})");
     platform::ContentReport bad_report;
@@ -218,6 +223,49 @@ TEST(AppServices, PerSceneSettingsAreReadByTheirOwnNames) {
     ASSERT_TRUE(bad_report.HasErrors());
     EXPECT_NE(bad_report.Errors()[0].find("Soon"), std::string::npos);
     EXPECT_EQ(other.AppLaunchMode, EAppLaunchMode::LateGameplayLoad);
+}
+
+// The component's fixed values are its own: a scene that sets one is told so and changes nothing.
+TEST(AppServices, FixedSettingsAreNotTakenFromTheScene) {
+    const platform::ContentJson fields = platform::ContentJson::parse(R"({
+        "SystemStatusLogIntervalSec": 7.5,
+        "InitialSoundFxOnStatus": false,
+        "InitialVibrationOnStatus": false,
+        "MaxLoadingDurationSec": 1,
+        "AutoRestartDelay": 2,
+        "AdsShowupTimeAfterAdRequest": 9,
+        "MaxLevelEndAdShowupWaitDurationSec": 9,
+        "LevelFailCountKey": "Fails",
+        "RewardedCoinMultiplier": 5,
+        "AppState": "Wait"
+    })");
+    platform::ContentReport report;
+    platform::JsonFieldReader reader(fields, {"Level1.json", "/components/CProductSpecificApp"},
+                                     report);
+    platform::World world;
+    platform::SceneObject& object = world.CreateObject("App");
+    object.SetActive(false);
+    auto& app = object.AddComponent<CProductSpecificApp>();
+    app.ReadFields(reader);
+    reader.WarnUnread();
+    EXPECT_FALSE(report.HasErrors());
+    EXPECT_EQ(report.Warnings().size(), fields.size());
+    for (const auto& [key, value] : fields.items()) {
+        SCOPED_TRACE(key);
+        int naming = 0;
+        for (const std::string& w : report.Warnings()) naming += w.find(key) != w.npos ? 1 : 0;
+        EXPECT_GE(naming, 1);
+    }
+    EXPECT_FLOAT_EQ(app.SystemStatusLogIntervalSec, 5.0f);
+    EXPECT_TRUE(app.InitialSoundFxOnStatus);
+    EXPECT_TRUE(app.InitialVibrationOnStatus);
+    EXPECT_FLOAT_EQ(app.MaxLoadingDurationSec, 5.0f);
+    EXPECT_FLOAT_EQ(app.AutoRestartDelay, 0.5f);
+    EXPECT_FLOAT_EQ(app.AdsShowupTimeAfterAdRequest, 3.0f);
+    EXPECT_FLOAT_EQ(app.MaxLevelEndAdShowupWaitDurationSec, 2.0f);
+    EXPECT_EQ(app.LevelFailCountKey, "LevelFailCount");
+    EXPECT_FLOAT_EQ(app.RewardedCoinMultiplier, 3.0f);
+    EXPECT_EQ(app.AppState, EAppState::Init);
 }
 
 // An app whose scene object lacks some companions names each missing one once and goes on.

@@ -156,7 +156,10 @@ class ScriptedAds : public CAdsManager {
 public:
     explicit ScriptedAds(Journal& journal) : journal_(journal) {}
     void ShowLevelEndIntersitialAd() override { Note("ShowLevelEndIntersitialAd"); }
-    void ShowCoinMultiplierRewardedVideoAd() override { Note("ShowCoinMultiplierRewardedVideoAd"); }
+    void ShowCoinMultiplierRewardedVideoAd() override {
+        Note("ShowCoinMultiplierRewardedVideoAd");
+        for (EAdsDeliveryStatus status : RewardedReportsAtRequest) PublishRewarded(status);
+    }
     void ShowGenericBannerAd() override { Note("ShowGenericBannerAd"); }
     bool GetIsAdsLoaded() override { return AdsLoaded; }
     bool GetHasIntersitialAd() override { return HasIntersitialAd; }
@@ -177,6 +180,8 @@ public:
 
     bool AdsLoaded = false;
     bool HasIntersitialAd = false;
+    // Statuses of the coin-multiplier video reported from inside its request, as a network may.
+    std::vector<EAdsDeliveryStatus> RewardedReportsAtRequest;
 
 private:
     void Note(const std::string& call) { journal_.push_back("ads." + call); }
@@ -245,6 +250,10 @@ struct SceneSetup {
     int ScenePosition = RecordingSceneManager::RegularScene;
     bool SessionStart = false;
     int UniqueLevelsPlayed = 0;
+    // The scene was loaded by a restart that plays at once (needs the scene manager).
+    bool StartImmediately = false;
+    // The game clock's speed against the unscaled one.
+    float TimeScale = 1.0f;
     // Values in the preference store before the scene is built.
     std::vector<std::pair<std::string, int>> StoredInts;
     // Called on the app before it wakes (for settings the scene would give it).
@@ -294,6 +303,8 @@ public:
         if (setup.Configure) setup.Configure(*app);
         level_text = &w.CreateObject("LevelText", &root).AddComponent<platform::Text>();
         ui->LevelText = level_text;
+        w.Time().SetTimeScale(setup.TimeScale);
+        if (sm) sm->SetShouldStartGamePlayImmediate(setup.StartImmediately);
     }
     ~AppScene() {
         world.reset();
@@ -309,6 +320,7 @@ public:
     // Frames until `seconds` more of game time have passed.
     void RunFor(float seconds) { Frames(static_cast<int>(seconds / FrameSec + 0.5f)); }
     float Now() const { return world->Time().TimeSinceStart(); }
+    float Unscaled() const { return world->Time().UnscaledTimeSinceStart(); }
 
     // Frames until `done` holds, for at most `max_seconds`; false when it never did.
     template <class Done>
