@@ -81,10 +81,16 @@ public:
         const std::string path = resolved.string();
         platform::Log::Info("Read Attempt On Android: " + path);
         if (!IsExist(path)) {
+            // The packaged read would go on and fail as a request error.
             platform::Log::Info("Read Attempt On Android Failed, File not exist: " + path);
+            platform::Log::Info("XYZW Read Attempt HTTP or Network Error");
             return std::nullopt;
         }
-        platform::Log::Info("XYZW Stream Data is Ok");
+        platform::Log::Info("XYZW Next step is load stream");
+        std::error_code ec;
+        if (std::filesystem::file_size(resolved, ec) > 0 && !ec) {
+            platform::Log::Info("XYZW Stream Data is Ok");
+        }
         platform::Log::Info("XYZW Deserialiazing Stream...");
         std::optional<T> value = ParseFile(path, is_loaded);
         if (!is_loaded) return std::nullopt;

@@ -2,14 +2,6 @@
 
 #include "platform/storage/PrefStore.h"
 
-namespace {
-
-bool IsStoredAs(const std::string& key, platform::PrefType type) {
-    return platform::Prefs().TypeOf(key) == type;
-}
-
-}  // namespace
-
 void CPrefKeyManager::SetKeyVal(const std::string& key, int val) {
     platform::Prefs().SetInt(key, val);
 }
@@ -22,20 +14,18 @@ void CPrefKeyManager::SetKeyVal(const std::string& key, const std::string& val) 
     platform::Prefs().SetString(key, val);
 }
 
+// The store yields the default for an absent key and for one held with another type.
 bool CPrefKeyManager::GetKeyVal(const std::string& key, int& val) {
-    const bool present = IsStoredAs(key, platform::PrefType::Int);
-    val = present ? platform::Prefs().GetInt(key) : 0;
-    return present;
+    val = platform::Prefs().GetInt(key);
+    return platform::Prefs().HasKey(key);
 }
 
 bool CPrefKeyManager::GetKeyVal(const std::string& key, float& val) {
-    const bool present = IsStoredAs(key, platform::PrefType::Float);
-    val = present ? platform::Prefs().GetFloat(key) : 0.0f;
-    return present;
+    val = platform::Prefs().GetFloat(key);
+    return platform::Prefs().HasKey(key);
 }
 
 bool CPrefKeyManager::GetKeyVal(const std::string& key, std::string& val) {
-    const bool present = IsStoredAs(key, platform::PrefType::String);
-    val = present ? platform::Prefs().GetString(key) : std::string();
-    return present;
+    val = platform::Prefs().GetString(key);
+    return platform::Prefs().HasKey(key);
 }

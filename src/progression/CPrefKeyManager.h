@@ -1,6 +1,7 @@
 #pragma once
-// Typed reads and writes of the preference store for game code. A read of an absent key (or of
-// a key stored with another type) yields false and 0, 0.0 or the empty text.
+// Typed reads and writes of the preference store for game code. A read of an absent key yields
+// false and 0, 0.0 or the empty text; a key held with another type is present, and reads as
+// that default.
 #include <string>
 
 class CPrefKeyManager {

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <limits>
-#include <system_error>
 
 #include "app/level/CLevelManagerBase.h"
 #include "app/subjects/CGameSubjects.h"
@@ -18,32 +16,13 @@
 #include "platform/scene/World.h"
 #include "platform/scene/content/Scenes.h"
 #include "platform/storage/DataFolders.h"
-#include "progression/CNonvolatileAccessor.h"
 #include "progression/CPrefKeyManager.h"
-#include "progression/CSceneInfoData.h"
+#include "progression/CSceneInfoFile.h"
 #include "services/analytics/CAnalyticsManager.h"
 #include "services/performance/CPerformanceAnalyzerBase.h"
 #include "services/remoteconfig/CRemoteConfigManagerBase.h"
 
 namespace {
-
-constexpr const char* CurrentSceneIndKey = "CurrentSceneInd";
-constexpr const char* LoopCountKey = "LoopCount";
-constexpr const char* LastSceneIndKey = "LastSceneInd";
-constexpr const char* LastFoundSceneIndKey = "LastFoundSceneInd";
-constexpr const char* TotalUniqueLevelPlayedKey = "TotalUniqueLevelPlayed";
-constexpr const char* IsPreviousSceneSpecialSceneKey = "IsPreviousSceneSpecialScene";
-constexpr const char* IsPreviousLevelCompletedKey = "IsPreviousLevelCompleted";
-constexpr const char* SceneLevelCountsKey = "SceneLevelCounts";
-
-// The stored int, or `absent` when there is none.
-int StoredInt(const std::string& key, int absent) {
-    int val = 0;
-    return CPrefKeyManager::GetKeyVal(key, val) ? val : absent;
-}
-
-// Only a stored 1 is true.
-bool StoredFlag(const std::string& key) { return StoredInt(key, 0) == 1; }
 
 void CloseRemoteConfigGate() {
     if (auto* remote = CRemoteConfigManagerBase::Instance.Get()) {
@@ -51,7 +30,8 @@ void CloseRemoteConfigGate() {
     }
 }
 
-// The per-scene part of an entry; the counters are stored, not configured.
+// One configured entry. The counters may be configured too: they decide, with the limit,
+// whether the entry joins the progression, before the stored counters replace them.
 CSceneConfigEntry ReadConfigEntry(platform::FieldReader& fields) {
     CSceneConfigEntry entry;
     fields.Read("SceneName", entry.SceneName);
@@ -60,12 +40,10 @@ CSceneConfigEntry ReadConfigEntry(platform::FieldReader& fields) {
                      {ESceneType::Special, "Special"},
                      {ESceneType::Bonus, "Bonus"}});
     fields.Read("MaxShowupCount", entry.MaxShowupCount);
+    fields.Read("CurrentShowupCount", entry.CurrentShowupCount);
     fields.Read("HumanReadableName", entry.HumanReadableName);
+    fields.Read("AttemptCount", entry.AttemptCount);
     return entry;
-}
-
-bool IsKnownSceneType(ESceneType type) {
-    return type == ESceneType::Regular || type == ESceneType::Special || type == ESceneType::Bonus;
 }
 
 }  // namespace
@@ -252,11 +230,6 @@ void CSceneManagerBase::GetSpecialLevelLoadRequestParams(bool& enable, int& inde
 // ---------------------------------------------------------------------------------------------
 // Commands
 
-void CSceneManagerBase::SetIsPreviousLevelCompleted(bool val) {
-    IsPreviousLevelCompleted = val;
-    CPrefKeyManager::SetKeyVal(IsPreviousLevelCompletedKey, val ? 1 : 0);
-}
-
 void CSceneManagerBase::SetCurrentSceneLevelCount(int level) {
     if (CurrentSceneInd < 0 || CurrentSceneInd >= static_cast<int>(SceneLevelCounts.size())) {
         platform::Log::Error("CSceneManagerBase::SetCurrentSceneLevelCount: CurrentSceneInd " +
@@ -314,7 +287,7 @@ void CSceneManagerBase::LoadStartupScene() {
         if (LastSceneInd < 1 || !SortedEntry(LastSceneInd)) LastSceneInd = CurrentSceneInd;
         LoadSceneAt(LastSceneInd);
     }
-    CPrefKeyManager::SetKeyVal(IsPreviousLevelCompletedKey, 0);
+    StorePreviousLevelCompleted(false);
 }
 
 void CSceneManagerBase::LoadNextScene() {
@@ -342,17 +315,7 @@ void CSceneManagerBase::LoadNextScene() {
     bool is_found = false;
     int position = FindNextScene(CurrentSceneInd, is_found);
     if (is_found && LoopCount > 0 && IsRandomSceneLoadAfterLevelLoop) {
-        std::vector<int> candidates;
-        for (int k = 1; k < RegularSceneCount; ++k) {
-            if (IsLoadableAt(k)) candidates.push_back(k);
-        }
-        // Never the scene just played, unless it is the only one left.
-        if (candidates.size() > 1) std::erase(candidates, LastSceneInd);
-        if (!candidates.empty()) {
-            position = candidates[static_cast<std::size_t>(
-                Rng().Range(0, static_cast<int>(candidates.size())))];
-            LastFoundSceneInd = position;
-        }
+        position = PickRandomScene(position);
     }
     LastSceneInd = position;
     if (CSceneConfigEntry* entry = SortedEntry(position)) ++entry->CurrentShowupCount;
@@ -362,24 +325,38 @@ void CSceneManagerBase::LoadNextScene() {
     ++TotalLevelPlayedInSession;
 }
 
+int CSceneManagerBase::PickRandomScene(int found) {
+    std::vector<int> candidates;
+    for (int k = 1; k < RegularSceneCount; ++k) {
+        if (IsLoadableAt(k)) candidates.push_back(k);
+    }
+    // Never the scene just played, unless it is the only one left.
+    if (candidates.size() > 1) std::erase(candidates, LastSceneInd);
+    if (candidates.empty()) return found;
+    const int pick =
+        candidates[static_cast<std::size_t>(Rng().Range(0, static_cast<int>(candidates.size())))];
+    LastFoundSceneInd = pick;
+    return pick;
+}
+
+int CSceneManagerBase::SortedPositionOfConfigured(int scene_ind) const {
+    for (int k = 0; k < GetSortedSceneCount(); ++k) {
+        const CSceneConfigEntry* candidate = SortedEntry(k);
+        if (candidate && candidate->GetSceneInd() == scene_ind) return k;
+    }
+    return -1;
+}
+
 bool CSceneManagerBase::LoadSpecialLevel() {
     if (!LoadSpecialScene) return false;
     const int requested = SpecialSceneIndex;
     LoadSpecialScene = false;
     SpecialSceneIndex = -1;
-    int position = -1;
-    for (int k = 0; k < GetSortedSceneCount(); ++k) {
-        const CSceneConfigEntry* candidate = SortedEntry(k);
-        if (candidate && candidate->GetSceneInd() == requested) {
-            position = k;
-            break;
-        }
-    }
+    const int position = SortedPositionOfConfigured(requested);
     const CSceneConfigEntry* entry = SortedEntry(position);
     if (!entry || !entry->GetIsSpecialScene()) {
         platform::Log::Error(
-            "CSceneManagerBase: the special-scene request names configured "
-            "index " +
+            "CSceneManagerBase: the special-scene request names configured index " +
             std::to_string(requested) +
             (entry ? ", which is not a Special scene" : ", which is no scene of the progression") +
             "; the request is dropped and the progression goes on");
@@ -400,10 +377,12 @@ int CSceneManagerBase::FindNextScene(int scene_ind, bool& is_found) {
     is_found = true;
     const int length = GetSortedSceneCount();
     if (length == 0) return scene_ind;
-    int start = IsRandomSceneLoadAfterLevelLoop
-                    ? scene_ind
-                    : LastFoundSceneInd + (IsPreviousSceneSpecialScene ? 0 : 1);
-    if (start >= RegularSceneCount) start = 1;
+    int start = scene_ind;
+    if (!IsRandomSceneLoadAfterLevelLoop) {
+        // After a special scene the one found before it is looked at again.
+        start = LastFoundSceneInd + (IsPreviousSceneSpecialScene ? 0 : 1);
+        if (start >= RegularSceneCount) start = 1;
+    }
     for (int i = 1; i <= RegularSceneCount; ++i) {
         // Kept non-negative whatever the start, so that a stray value cannot index before 0.
         const int q = ((start + i - 1) % length + length) % length;
@@ -472,70 +451,6 @@ void CSceneManagerBase::SetScreenResolutionPercent(float val_percent) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The stored level info
-
-void CSceneManagerBase::SaveSceneLevelInfo() {
-    CPrefKeyManager::SetKeyVal(CurrentSceneIndKey, CurrentSceneInd);
-    CPrefKeyManager::SetKeyVal(LoopCountKey, LoopCount);
-    CPrefKeyManager::SetKeyVal(LastSceneIndKey, LastSceneInd);
-    CPrefKeyManager::SetKeyVal(LastFoundSceneIndKey, LastFoundSceneInd);
-    CPrefKeyManager::SetKeyVal(TotalUniqueLevelPlayedKey, TotalUniqueLevelPlayed);
-    CPrefKeyManager::SetKeyVal(IsPreviousSceneSpecialSceneKey, IsPreviousSceneSpecialScene ? 1 : 0);
-    for (std::size_t i = 0; i < SceneLevelCounts.size(); ++i) {
-        CPrefKeyManager::SetKeyVal(SceneLevelCountsKey + std::to_string(i), SceneLevelCounts[i]);
-    }
-    for (int k = 0; k < GetSortedSceneCount(); ++k) {
-        if (const CSceneConfigEntry* entry = SortedEntry(k)) entry->Save();
-    }
-}
-
-void CSceneManagerBase::LoadSceneLevelInfo() {
-    IsPreviousLevelCompleted = StoredFlag(IsPreviousLevelCompletedKey);
-    LoopCount = StoredInt(LoopCountKey, 0);
-    LastSceneInd = StoredInt(LastSceneIndKey, 1);
-    LastFoundSceneInd = StoredInt(LastFoundSceneIndKey, 1);
-    TotalUniqueLevelPlayed = StoredInt(TotalUniqueLevelPlayedKey, 0);
-    IsPreviousSceneSpecialScene = StoredFlag(IsPreviousSceneSpecialSceneKey);
-    for (std::size_t i = 0; i < SceneLevelCounts.size(); ++i) {
-        SceneLevelCounts[i] = StoredInt(SceneLevelCountsKey + std::to_string(i), 0);
-    }
-    int current = 0;
-    if (!CPrefKeyManager::GetKeyVal(CurrentSceneIndKey, current)) {
-        CurrentSceneInd = 1;
-        SaveSceneLevelInfo();
-    } else if (current < 0 || current >= static_cast<int>(SceneLevelCounts.size())) {
-        CurrentSceneInd = 1;
-        platform::Log::Error("Current Scene Ind maybe corrupted");
-    } else {
-        CurrentSceneInd = current;
-    }
-    ValidateStoredPositions();
-    for (int k = 0; k < GetSortedSceneCount(); ++k) {
-        if (CSceneConfigEntry* entry = SortedEntry(k)) entry->Load();
-    }
-}
-
-void CSceneManagerBase::ValidateStoredPositions() {
-    // Values stored by a build with a longer scene list must not point past this one's.
-    const int length = GetSortedSceneCount();
-    if (length < 2) return;  // nothing to play; reported when the list was built
-    const auto check = [length](int& position, const char* name) {
-        if (position >= 0 && position < length) return;
-        platform::Log::Error(std::string("CSceneManagerBase: stored ") + name + " " +
-                             std::to_string(position) + " is outside the scene list (" +
-                             std::to_string(length) + " entries); using 1");
-        position = 1;
-    };
-    if (CurrentSceneInd >= length) {
-        platform::Log::Error("Current Scene Ind maybe corrupted");
-        CurrentSceneInd = 1;
-    }
-    check(LastSceneInd, LastSceneIndKey);
-    check(LastFoundSceneInd, LastFoundSceneIndKey);
-    if (LoopCount < 0) LoopCount = 0;
-}
-
-// ---------------------------------------------------------------------------------------------
 // Debug reset
 
 void CSceneManagerBase::ReadDebugKeys() {
@@ -595,80 +510,25 @@ void CSceneManagerBase::InitSaveLoadFolderPath() {
     }
 }
 
-bool CSceneManagerBase::SceneInfoFilePath(const std::string& file_name, const char* field,
-                                          std::string& path) {
-    InitSaveLoadFolderPath();
-    std::string problem;
-    if (!platform::DataFolders::CheckRelative(DataFolderNameInAssets, problem)) {
-        platform::Log::Error("CSceneManagerBase: DataFolderNameInAssets: " + problem);
-        return false;
-    }
-    if (!platform::DataFolders::CheckRelative(file_name, problem)) {
-        platform::Log::Error(std::string("CSceneManagerBase: ") + field + ": " + problem);
-        return false;
-    }
-    if (SaveLoadFolderPath.empty()) {
-        platform::Log::Error("CSceneManagerBase: no data folder chosen for \"" + file_name +
-                             "\" (choose one with --data-dir)");
-        return false;
-    }
-    path = SaveLoadFolderPath + "/" + DataFolderNameInAssets + "/" + file_name;
-    return true;
-}
-
 void CSceneManagerBase::SaveSceneInfoToFile() {
+    InitSaveLoadFolderPath();
     std::string path;
-    if (!SceneInfoFilePath(DefaultSceneInfoSaveFileName, "DefaultSceneInfoSaveFileName", path)) {
-        return;
+    if (CSceneInfoFile::PathOf(SaveLoadFolderPath, DataFolderNameInAssets,
+                               DefaultSceneInfoSaveFileName, "DefaultSceneInfoSaveFileName",
+                               path)) {
+        CSceneInfoFile::Export(SceneConfigEntries, path);
     }
-    std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        platform::Log::Error("SaveSceneInfoToFile: cannot create the folder \"" + folder.string() +
-                             "\": " + ec.message());
-        return;
-    }
-    CSceneInfoData data;
-    data.SceneConfigEntries = SceneConfigEntries;
-    CNonvolatileAccessor<CSceneInfoData>().WriteAbsolute(data, path);
-    platform::Log::Info("SaveSceneInfoToFile Write Attempt: " + path);
 }
 
 void CSceneManagerBase::LoadSceneInfoFromFile() {
+    InitSaveLoadFolderPath();
     std::string path;
-    if (!SceneInfoFilePath(DefaultSceneInfoLoadFileName, "DefaultSceneInfoLoadFileName", path)) {
-        return;
+    if (CSceneInfoFile::PathOf(SaveLoadFolderPath, DataFolderNameInAssets,
+                               DefaultSceneInfoLoadFileName, "DefaultSceneInfoLoadFileName",
+                               path)) {
+        // The sorted list holds positions of the configured one: it sees the copied values.
+        CSceneInfoFile::Import(SceneConfigEntries, path);
     }
-    CNonvolatileAccessor<CSceneInfoData> accessor;
-    if (!accessor.IsExist(path)) {
-        platform::Log::Error("LoadSceneInfoFromFile: no file \"" + path + "\"; nothing imported");
-        return;
-    }
-    bool is_loaded = false;
-    const std::optional<CSceneInfoData> data = accessor.ReadAbsoulte(path, is_loaded);
-    if (!is_loaded || !data) return;  // the accessor said why
-    for (std::size_t i = 0; i < data->SceneConfigEntries.size(); ++i) {
-        CopyImportedEntry(data->SceneConfigEntries[i], static_cast<int>(i));
-    }
-    platform::Log::Info("LoadSceneInfoFromFile Success: " + path);
-}
-
-void CSceneManagerBase::CopyImportedEntry(const CSceneConfigEntry& read, int position) {
-    if (!IsKnownSceneType(read.SceneType)) {
-        platform::Log::Error("LoadSceneInfoFromFile: CSceneConfigEntry[" +
-                             std::to_string(position + 1) + "] (" + read.SceneName +
-                             ") has SceneType " + std::to_string(static_cast<int>(read.SceneType)) +
-                             ", which is none of Regular, Special, Bonus; skipped");
-        return;
-    }
-    for (CSceneConfigEntry& entry : SceneConfigEntries) {
-        if (entry.SceneName == read.SceneName) {
-            entry.CopyFrom(read);
-            return;
-        }
-    }
-    platform::Log::Error("Scene  Loaded from file not found on CurrentList " + read.SceneName);
 }
 
 void CSceneManagerBase::HandleSaveSceneInfoToFile() {

@@ -75,14 +75,16 @@ public:
     void SetScreenResolutionPercent(float val_percent);
     virtual void OnSceneComplete() {}
 
-    // The next loadable position after the last one found; `scene_ind` (with is_found false)
-    // when none is left.
+    // The next loadable position, searched from just after the last one found (from
+    // `scene_ind` in random order); `scene_ind` (with is_found false) when none is left.
     int FindNextScene(int scene_ind, bool& is_found);
+    // The stored level info (CSceneManagerBaseLevelInfo.cpp).
     void SaveSceneLevelInfo();
     void LoadSceneLevelInfo();
     virtual void LoadStartupScene();
 
-    // --- the scene-info file and the app version (not part of the run-time flow) ---
+    // --- the scene-info file (CSceneInfoFile) and the app version; not part of the run-time
+    // flow ---
     void InitSaveLoadFolderPath();
     void SaveSceneInfoToFile();
     void LoadSceneInfoFromFile();
@@ -122,6 +124,11 @@ protected:
     // Serves a pending special-scene request; false (request dropped) when it names no
     // configured special scene.
     bool LoadSpecialLevel();
+    // After the first loop: a random loadable regular position other than the one just played
+    // (unless it is the only one); `found` when there is none.
+    int PickRandomScene(int found);
+    // The position in the sorted list of the entry configured at `scene_ind`; -1 when none.
+    int SortedPositionOfConfigured(int scene_ind) const;
 
     int RegularSceneCount = 0;
     int LastSceneInd = 1;
@@ -144,14 +151,12 @@ protected:
 
 private:
     void BuildSortedList();
+    // "IsPreviousLevelCompleted", stored at once.
+    static void StorePreviousLevelCompleted(bool val);
     void ValidateStoredPositions();
     void ReadDebugKeys();
     void ResetProgression();
     const CSceneConfigEntry* CurrentEntry() const { return SortedEntry(LastSceneInd); }
-    // SaveLoadFolderPath/DataFolderNameInAssets/`file_name`; false (and an error line naming
-    // `field`) when a name is not a plain relative one or there is no folder.
-    bool SceneInfoFilePath(const std::string& file_name, const char* field, std::string& path);
-    void CopyImportedEntry(const CSceneConfigEntry& read, int position);
 
     // Positions of the sorted list, as indices into SceneConfigEntries: the sorted list and the
     // configured one share their entries.

@@ -148,15 +148,26 @@ TEST_F(NonvolatileAccessor, StreamingAssetReadsThePersistentFolderAndTheOtherRea
     ASSERT_TRUE(streamed);
     EXPECT_EQ(streamed->SceneConfigEntries[0].SceneName, "FromData");
 
+    log.Clear();
     auto packaged = accessor.ReadOnAndroid("s.xml", is_loaded);
     ASSERT_TRUE(packaged);
     EXPECT_TRUE(is_loaded);
     EXPECT_EQ(packaged->SceneConfigEntries[0].SceneName, "FromContent");
-    EXPECT_TRUE(log.Contains("XYZW Deserialized Stream is ok"));
+    const std::string content_file = (folders.Content() / "s.xml").string();
+    EXPECT_EQ(log.Lines,
+              (std::vector<std::string>{
+                  "Read Attempt On Android: " + content_file, "XYZW Next step is load stream",
+                  "XYZW Stream Data is Ok", "XYZW Deserialiazing Stream...",
+                  "XYZW Deserialized Stream success", "XYZW Deserialized Stream is ok"}));
 
+    log.Clear();
     EXPECT_FALSE(accessor.ReadOnAndroid("none.xml", is_loaded));
     EXPECT_FALSE(is_loaded);
-    EXPECT_TRUE(log.Contains("Read Attempt On Android Failed, File not exist: "));
+    const std::string missing = (folders.Content() / "none.xml").string();
+    EXPECT_EQ(log.Lines, (std::vector<std::string>{
+                             "Read Attempt On Android: " + missing,
+                             "Read Attempt On Android Failed, File not exist: " + missing,
+                             "XYZW Read Attempt HTTP or Network Error"}));
 }
 
 TEST_F(NonvolatileAccessor, NoDataFolderChosenIsAnErrorNotTheRootFolder) {

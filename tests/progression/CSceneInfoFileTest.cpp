@@ -1,5 +1,7 @@
 // The scene-info file: export, import, their one-shot requests and the names they accept; and
 // the scene manager built from a real start-up scene.
+#include "progression/CSceneInfoFile.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -186,11 +188,36 @@ TEST_F(SceneInfoFile, NoDataFolderIsAnErrorAndNothingIsWritten) {
     platform::DataFolders::SetCurrent(nullptr);
 }
 
+TEST(SceneInfoImport, CopiesNameLimitShowupsAndKindIntoTheFirstEntryOfThatName) {
+    FoldersScope folders;
+    const std::filesystem::path file = folders.Data() / "AppData" / "sceneinfo.xml";
+    WriteFile(file,
+              "<CSceneInfoData><SceneConfigEntries><CSceneConfigEntry>"
+              "<SceneName>L1</SceneName><SceneType>Bonus</SceneType>"
+              "<MaxShowupCount>3</MaxShowupCount><CurrentShowupCount>2</CurrentShowupCount>"
+              "<HumanReadableName>Read</HumanReadableName><AttemptCount>9</AttemptCount>"
+              "</CSceneConfigEntry></SceneConfigEntries></CSceneInfoData>");
+    std::vector<CSceneConfigEntry> entries = {
+        Entry("Startup"), Entry("L1", ESceneType::Regular, INT_MAX, "Mine"), Entry("L1")};
+    entries[1].AttemptCount = 1;
+    CSceneInfoFile::Import(entries, file.string());
+
+    const CSceneConfigEntry& first = entries[1];
+    EXPECT_EQ(first.SceneType, ESceneType::Bonus);
+    EXPECT_EQ(first.MaxShowupCount, 3);
+    EXPECT_EQ(first.CurrentShowupCount, 2);
+    EXPECT_EQ(first.HumanReadableName, "Mine") << "not copied";
+    EXPECT_EQ(first.AttemptCount, 1) << "not copied";
+    EXPECT_EQ(entries[2].MaxShowupCount, INT_MAX) << "only the first of that name";
+    EXPECT_EQ(entries[0].MaxShowupCount, INT_MAX);
+}
+
 TEST(SceneManagerContent, ReadsEveryFieldItsContentNames) {
     const platform::ContentJson fields = platform::ContentJson::parse(R"({
         "SceneConfigEntries": [
             {"SceneName": "Startup"},
-            {"SceneName": "Level01", "MaxShowupCount": 2},
+            {"SceneName": "Level01", "MaxShowupCount": 2, "CurrentShowupCount": 1,
+             "AttemptCount": 3},
             {"SceneName": "Bonus01", "SceneType": "Bonus", "HumanReadableName": "BONUS LEVEL"},
             {"SceneName": "Boss", "SceneType": "Special"}],
         "IsRandomSceneLoadAfterLevelLoop": true,
@@ -207,6 +234,8 @@ TEST(SceneManagerContent, ReadsEveryFieldItsContentNames) {
     EXPECT_TRUE(report.Warnings().empty()) << report.Warnings().front();
     ASSERT_EQ(manager.SceneConfigEntries.size(), 4u);
     EXPECT_EQ(manager.SceneConfigEntries[1].MaxShowupCount, 2);
+    EXPECT_EQ(manager.SceneConfigEntries[1].CurrentShowupCount, 1);
+    EXPECT_EQ(manager.SceneConfigEntries[1].AttemptCount, 3);
     EXPECT_EQ(manager.SceneConfigEntries[2].SceneType, ESceneType::Bonus);
     EXPECT_EQ(manager.SceneConfigEntries[2].HumanReadableName, "BONUS LEVEL");
     EXPECT_EQ(manager.SceneConfigEntries[3].SceneType, ESceneType::Special);

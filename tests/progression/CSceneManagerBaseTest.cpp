@@ -115,6 +115,79 @@ TEST_F(SceneProgression, FirstLaunchWalksTheScenesInOrderThenLoops) {
     EXPECT_EQ(prefs.Int("scene_name_L2_CurrentShowupCount"), 1);
 }
 
+TEST_F(SceneProgression, SortedListTakesTheLoadableEntriesThenTheSpecialOnes) {
+    // Judged on the configured counters: L2 is used up as configured and left out; L3 is used up
+    // only by its stored count, so it keeps its place and the search skips it.
+    SceneSetup setup{{Entry("Startup"), Entry("L1"), Entry("L2", ESceneType::Regular, 1),
+                      Entry("Boss", ESceneType::Special), Entry("L3", ESceneType::Regular, 1),
+                      Entry("Gift", ESceneType::Bonus), Entry("Chest", ESceneType::Special)}};
+    setup.Entries[2].CurrentShowupCount = 1;
+    prefs.Store().SetInt("CurrentSceneInd", 1);  // not a first launch, which stores the entries
+    prefs.Store().SetInt("scene_name_L3_CurrentShowupCount", 1);
+    RecordingSceneManager& manager = Launch(setup);
+
+    Names sorted;
+    std::vector<int> configured_at;
+    for (int k = 0; k < manager.GetSortedSceneCount(); ++k) {
+        sorted.push_back(manager.GetSortedSceneEntry(k)->SceneName);
+        configured_at.push_back(manager.GetSortedSceneEntry(k)->GetSceneInd());
+    }
+    EXPECT_EQ(sorted, (Names{"Startup", "L1", "L3", "Gift", "Boss", "Chest"}));
+    EXPECT_EQ(configured_at, (std::vector<int>{0, 1, 4, 5, 3, 6}));
+    EXPECT_EQ(manager.GetRegularSceneCount(), 4);
+    EXPECT_EQ(Next(manager, 2), (Names{"Gift", "L1"}));
+}
+
+TEST_F(SceneProgression, SearchRunsOverTheWholeListSpecialScenesIncluded) {
+    // Positions: Startup 0, L1 1, L2 2, L3 3, Boss 4; RegularSceneCount 4. With L2 and L3 used
+    // up, the search from 2 looks at 2, 3, 4 and (skipped) 0 and finds nothing: the scene at
+    // CurrentSceneInd is played anyway.
+    SceneSetup setup{{Entry("Startup"), Entry("L1"), Entry("L2", ESceneType::Regular, 1),
+                      Entry("L3", ESceneType::Regular, 1), Entry("Boss", ESceneType::Special)}};
+    RecordingSceneManager& manager = Launch(setup);
+    EXPECT_EQ(Next(manager, 3), (Names{"L2", "L3", "L1"}));
+    LogCapture log;
+    EXPECT_EQ(Next(manager, 1), Names{"L2"});
+    EXPECT_TRUE(
+        log.Contains(platform::LogLevel::Error, "No more level to to load, just picked next one"));
+    EXPECT_EQ(manager.GetSortedSceneEntry(2)->CurrentShowupCount, 2);
+}
+
+TEST_F(SceneProgression, StartupSearchStartsWhereTheOrderSays) {
+    // Stored: the debug key left CurrentSceneInd on Boss (position 4), L1 and L2 are used up.
+    // In order the search starts after the last found scene, and at the first scene when that
+    // was the last regular one; in random order it starts at Boss itself and runs out of steps
+    // (one per regular position) before it reaches L3.
+    struct Case {
+        const char* name;
+        bool random;
+        int last_found;
+        Names loads;
+    };
+    const Case cases[] = {
+        {"in order", false, 1, {"L3"}},
+        {"in order, after the last regular scene", false, 3, {"L3"}},
+        {"random order", true, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrefsScope fresh;
+        fresh.Store().SetInt("CurrentSceneInd", 4);
+        fresh.Store().SetInt("LastFoundSceneInd", c.last_found);
+        fresh.Store().SetInt("scene_name_L1_CurrentShowupCount", 1);
+        fresh.Store().SetInt("scene_name_L2_CurrentShowupCount", 1);
+        SceneSetup setup{{Entry("Startup"), Entry("L1", ESceneType::Regular, 1),
+                          Entry("L2", ESceneType::Regular, 1), Entry("L3"),
+                          Entry("Boss", ESceneType::Special)}};
+        setup.RandomAfterLoop = c.random;
+        LogCapture log;
+        RecordingSceneManager& manager = Launch(setup);
+        EXPECT_EQ(manager.Loads, c.loads);
+        EXPECT_EQ(log.Contains(platform::LogLevel::Error, "No more level to to load"),
+                  c.loads.empty());
+    }
+}
+
 TEST_F(SceneProgression, SceneAtItsShowupLimitIsSkippedAlsoAfterALoop) {
     SceneSetup setup = ThreeLevels();
     setup.Entries[2].MaxShowupCount = 1;  // L2
@@ -210,6 +283,64 @@ TEST_F(SceneProgression, RelaunchReplaysAnUnfinishedSceneAndMovesOnAfterAFinishe
         EXPECT_EQ(relaunched.GetLoopCount(), c.loop_count_after);
         EXPECT_EQ(fresh.Int("IsPreviousLevelCompleted"), 0);
         EXPECT_FALSE(relaunched.GetIsPreviousLevelCompleted());
+        EXPECT_EQ(relaunched.GetIsSessionStart(), !c.finished)
+            << "moving on at start-up is a progression step";
+    }
+}
+
+TEST_F(SceneProgression, FirstLaunchStoresTheLevelInfoAtOnce) {
+    // A show-up count left from an earlier install is replaced by the configured one.
+    prefs.Store().SetInt("scene_name_L2_CurrentShowupCount", 5);
+    RecordingSceneManager& manager = Launch(ThreeLevels());
+    EXPECT_EQ(manager.Loads, Names{"L1"});
+    const std::pair<const char*, int> stored[] = {
+        {"CurrentSceneInd", 1},
+        {"LoopCount", 0},
+        {"LastSceneInd", 1},
+        {"LastFoundSceneInd", 1},
+        {"TotalUniqueLevelPlayed", 0},
+        {"IsPreviousSceneSpecialScene", 0},
+        {"IsPreviousLevelCompleted", 0},
+        {"SceneLevelCounts0", 0},
+        {"SceneLevelCounts3", 0},
+        {"scene_name_L1_CurrentShowupCount", 0},
+        {"scene_name_L2_CurrentShowupCount", 0},
+        {"scene_name_L3_AttemptCount", 0},
+    };
+    for (const auto& [key, value] : stored) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(prefs.Has(key));
+        EXPECT_EQ(prefs.Int(key), value);
+    }
+    EXPECT_EQ(manager.GetSortedSceneEntry(2)->CurrentShowupCount, 0);
+}
+
+TEST_F(SceneProgression, OnlyAStoredOneIsTrue) {
+    struct Case {
+        const char* name;
+        int completed;  // stored "IsPreviousLevelCompleted"
+        int special;    // stored "IsPreviousSceneSpecialScene"
+        const char* relaunch_plays;
+        const char* next_plays;
+    };
+    // Stored: L2 is being played (CurrentSceneInd and LastFoundSceneInd 2).
+    const Case cases[] = {
+        {"finished: the next scene", 1, 0, "L3", "L1"},
+        {"finished stored as 2 is no true", 2, 0, "L2", "L3"},
+        {"after a special scene: the same scene again", 0, 1, "L2", "L2"},
+        {"special stored as 2 is no true", 0, 2, "L2", "L3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrefsScope fresh;
+        for (const char* key : {"CurrentSceneInd", "LastSceneInd", "LastFoundSceneInd"}) {
+            fresh.Store().SetInt(key, 2);
+        }
+        fresh.Store().SetInt("IsPreviousLevelCompleted", c.completed);
+        fresh.Store().SetInt("IsPreviousSceneSpecialScene", c.special);
+        RecordingSceneManager& manager = Launch(ThreeLevels());
+        EXPECT_EQ(manager.Loads, Names{c.relaunch_plays});
+        EXPECT_EQ(Next(manager, 1), Names{c.next_plays});
     }
 }
 
@@ -288,8 +419,13 @@ TEST_F(SceneProgression, SpecialSceneRequestPlaysItOnceWithoutMovingTheProgressi
     EXPECT_FALSE(pending) << "the request is served once";
     EXPECT_EQ(index, -1);
 
+    EXPECT_EQ(manager.GetSortedSceneEntry(4)->CurrentShowupCount, 1);
+    EXPECT_EQ(prefs.Int("scene_name_Boss_CurrentShowupCount"), 1);
+
     // The regular scene played before the special one comes again, then the walk goes on.
-    EXPECT_EQ(Next(manager, 2), (Names{"L2", "L3"}));
+    EXPECT_EQ(Next(manager, 1), Names{"L2"});
+    EXPECT_EQ(manager.GetCurrentSceneInd(), current) << "the loop counter stays after a special";
+    EXPECT_EQ(Next(manager, 1), Names{"L3"});
     EXPECT_TRUE(manager.GetIsLevelFailableOrWinable());
 }
 
@@ -388,36 +524,54 @@ TEST_F(SceneProgression, AttemptsCountRestartsUntilTheSceneIsLeft) {
     EXPECT_EQ(manager.GetLevelAttemptCount(), 0) << "ReloadScene is no attempt";
 }
 
-TEST_F(SceneProgression, StoredPositionsOutsideThisBuildFallBackToTheFirstScene) {
+TEST_F(SceneProgression, StoredPositionsOutsideTheListAreReplacedAndThePlayGoesOn) {
+    // The store of a run that plays L2, with one value spoiled (a longer list in an older
+    // build, or damage).
     struct Case {
         const char* name;
         const char* key;
         int stored;
         int build_scene_count;
-        const char* error;
+        const char* error;  // null: none
+        const char* relaunch_plays;
+        const char* next_plays;
     };
     const Case cases[] = {
         {"CurrentSceneInd beyond the build", "CurrentSceneInd", 99, 4,
-         "Current Scene Ind maybe corrupted"},
-        {"negative CurrentSceneInd", "CurrentSceneInd", -5, 4, "Current Scene Ind maybe corrupted"},
+         "Current Scene Ind maybe corrupted", "L2", "L3"},
+        {"negative CurrentSceneInd", "CurrentSceneInd", -5, 4, "Current Scene Ind maybe corrupted",
+         "L2", "L3"},
         {"CurrentSceneInd inside the build, beyond the list", "CurrentSceneInd", 7, 10,
-         "Current Scene Ind maybe corrupted"},
-        {"LastSceneInd from a longer list", "LastSceneInd", 12, 4, "LastSceneInd 12"},
-        {"negative LastFoundSceneInd", "LastFoundSceneInd", -3, 4, "LastFoundSceneInd -3"},
+         "Current Scene Ind maybe corrupted", "L2", "L3"},
+        {"LastSceneInd beyond the list: the loop counter's scene is replayed", "LastSceneInd", 12,
+         4, "LastSceneInd 12", "L2", "L3"},
+        {"negative LastSceneInd", "LastSceneInd", -1, 4, "LastSceneInd -1", "L2", "L3"},
+        {"negative LastFoundSceneInd", "LastFoundSceneInd", -3, 4, "LastFoundSceneInd -3", "L2",
+         "L2"},
+        {"LastFoundSceneInd beyond the list restarts the search at the first scene",
+         "LastFoundSceneInd", 12, 4, nullptr, "L2", "L1"},
+        {"negative LoopCount", "LoopCount", -2, 4, "LoopCount -2", "L2", "L3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PrefsScope fresh;
-        fresh.Store().SetInt("CurrentSceneInd", 1);
+        for (const char* key : {"CurrentSceneInd", "LastSceneInd", "LastFoundSceneInd"}) {
+            fresh.Store().SetInt(key, 2);
+        }
         fresh.Store().SetInt(c.key, c.stored);
         SceneSetup setup = ThreeLevels();
         setup.BuildSceneCount = c.build_scene_count;
         LogCapture log;
         RecordingSceneManager& manager = Launch(setup);
-        EXPECT_TRUE(log.Contains(platform::LogLevel::Error, c.error));
-        EXPECT_EQ(manager.Loads, Names{"L1"});
-        EXPECT_EQ(manager.GetCurrentLevelName(), "L1");
-        EXPECT_EQ(Next(manager, 1), Names{"L2"});
+        if (c.error) {
+            EXPECT_TRUE(log.Contains(platform::LogLevel::Error, c.error));
+        } else {
+            EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+        }
+        EXPECT_EQ(manager.Loads, Names{c.relaunch_plays});
+        EXPECT_EQ(manager.GetCurrentLevelName(), c.relaunch_plays);
+        EXPECT_GE(manager.GetLoopCount(), 0);
+        EXPECT_EQ(Next(manager, 1), Names{c.next_plays});
     }
 }
 

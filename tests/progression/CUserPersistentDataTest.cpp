@@ -34,33 +34,36 @@ protected:
     std::unique_ptr<foundationtest::ClockWorld> world;
 };
 
-TEST(PrefKeyManager, AbsentOrOtherlyTypedKeyReadsAsFalseAndZero) {
+TEST(PrefKeyManager, PresenceIsTheKeysAndAnythingElseReadsAsTheTypesDefault) {
     PrefsScope prefs;
-    prefs.Store().SetString("Name", "x");
-    prefs.Store().SetInt("Count", 5);
-    int i = 7;
-    float f = 7.0f;
-    std::string s = "stale";
-    EXPECT_FALSE(CPrefKeyManager::GetKeyVal("Missing", i));
-    EXPECT_FALSE(CPrefKeyManager::GetKeyVal("Missing", f));
-    EXPECT_FALSE(CPrefKeyManager::GetKeyVal("Missing", s));
-    EXPECT_EQ(i, 0);
-    EXPECT_EQ(f, 0.0f);
-    EXPECT_EQ(s, "");
-    i = 7;
-    EXPECT_FALSE(CPrefKeyManager::GetKeyVal("Name", i)) << "a string is no int";
-    EXPECT_EQ(i, 0);
-    EXPECT_FALSE(CPrefKeyManager::GetKeyVal("Count", f)) << "an int is no float";
-
     CPrefKeyManager::SetKeyVal("Zero", 0);
     CPrefKeyManager::SetKeyVal("Half", 0.5f);
     CPrefKeyManager::SetKeyVal("Text", std::string("hello"));
-    EXPECT_TRUE(CPrefKeyManager::GetKeyVal("Zero", i)) << "a stored 0 is present";
-    EXPECT_EQ(i, 0);
-    EXPECT_TRUE(CPrefKeyManager::GetKeyVal("Half", f));
-    EXPECT_EQ(f, 0.5f);
-    EXPECT_TRUE(CPrefKeyManager::GetKeyVal("Text", s));
-    EXPECT_EQ(s, "hello");
+    struct Case {
+        const char* key;
+        bool present;
+        int as_int;
+        float as_float;
+        const char* as_text;
+    };
+    const Case cases[] = {
+        {"Missing", false, 0, 0.0f, ""},
+        {"Zero", true, 0, 0.0f, ""},  // a stored 0 is present
+        {"Half", true, 0, 0.5f, ""},
+        {"Text", true, 0, 0.0f, "hello"},  // held as text: present, and 0 as a number
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        int i = 7;
+        float f = 7.0f;
+        std::string s = "stale";
+        EXPECT_EQ(CPrefKeyManager::GetKeyVal(c.key, i), c.present);
+        EXPECT_EQ(CPrefKeyManager::GetKeyVal(c.key, f), c.present);
+        EXPECT_EQ(CPrefKeyManager::GetKeyVal(c.key, s), c.present);
+        EXPECT_EQ(i, c.as_int);
+        EXPECT_EQ(f, c.as_float);
+        EXPECT_EQ(s, c.as_text);
+    }
 }
 
 TEST_F(UserPersistentData, FirstLaunchSeedsTheStoreAndTheNextSceneReadsIt) {
