@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "main/GameComponents.h"
+#include "platform/host/ExitCode.h"
 #include "platform/host/desktop/DesktopHost.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/scene/content/ComponentRegistry.h"
@@ -14,7 +15,6 @@
 #include "platform/scene/content/ContentReport.h"
 #include "platform/scene/content/EngineComponents.h"
 #include "platform/scene/content/Scenes.h"
-#include "platform/host/ExitCode.h"
 #include "platform/storage/FilePrefBackend.h"
 #include "progression/CSceneManagerBase.h"
 
@@ -93,8 +93,8 @@ int Application::Outcome(int host_exit_code) const {
     if (report_failed_) return platform::ExitCode::Failure;
     // Stopped by --frames: the player quit, whatever the bot had played by then.
     if (!bot_ || !options_.Levels || options_.Frames || bot_->Finished()) return host_exit_code;
-    std::cerr << CommandLine::ProgramName << ": the bot played "
-              << bot_->Report().Levels.size() << " of " << *options_.Levels
+    std::cerr << CommandLine::ProgramName << ": the bot played " << bot_->Report().Levels.size()
+              << " of " << *options_.Levels
               << " levels before the run's time was up; a level is stuck\n";
     return platform::ExitCode::Failure;
 }

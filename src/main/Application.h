@@ -8,9 +8,9 @@
 
 #include "main/CommandLine.h"
 #include "main/autoplay/AutoplayBot.h"
-#include "platform/storage/PrefFlushSystem.h"
 #include "platform/host/HostedApp.h"
 #include "platform/storage/DataFolders.h"
+#include "platform/storage/PrefFlushSystem.h"
 #include "platform/storage/PrefStore.h"
 
 namespace platform {

@@ -131,10 +131,14 @@ const std::vector<OptionRule>& Rules() {
                    "with --autoplay: write a JSON summary of the run to FILE (- for standard "
                    "output)",
                    &Options::Report),
-        Flag("--export-scene-info", "write the configured scene list to AppData/sceneinfo.xml "
-             "in the data folder at start-up", &Options::ExportSceneInfo),
-        Flag("--import-scene-info", "read the scene list settings from AppData/sceneinfo.xml "
-             "in the data folder at start-up", &Options::ImportSceneInfo),
+        Flag("--export-scene-info",
+             "write the configured scene list to AppData/sceneinfo.xml "
+             "in the data folder at start-up",
+             &Options::ExportSceneInfo),
+        Flag("--import-scene-info",
+             "read the scene list settings from AppData/sceneinfo.xml "
+             "in the data folder at start-up",
+             &Options::ImportSceneInfo),
         Flag("--help", "show this text and exit", &Options::Help),
     };
     return rules;

@@ -198,8 +198,9 @@ TEST(ApplicationAutoplay, TheSceneListIsExportedAndImportedOnceWhenAsked) {
     ASSERT_NE(xml.find("<SceneName>Level02</SceneName>"), std::string::npos);
 
     // Level02 may not be played any more: the import makes the next level skip it.
-    const std::string limit = "<SceneName>Level02</SceneName>\n      <SceneType>Regular</SceneType>\n"
-                              "      <MaxShowupCount>";
+    const std::string limit =
+        "<SceneName>Level02</SceneName>\n      <SceneType>Regular</SceneType>\n"
+        "      <MaxShowupCount>";
     const std::size_t at = xml.find(limit);
     ASSERT_NE(at, std::string::npos) << xml;
     xml.replace(at + limit.size(), xml.find('<', at + limit.size()) - at - limit.size(), "0");

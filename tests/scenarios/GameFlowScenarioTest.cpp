@@ -110,9 +110,9 @@ TEST_F(GameFlow, InstantLaunchModeRunsTheLevelBehindTheMenuUntilTheFirstTap) {
 
 // The start-up scene with a scripted ads network; `fields` configure it.
 void WithAds(const ContentCopy& content, const std::string& fields) {
-    content.SetSceneList({"{\"SceneName\": \"Level01\"}", "{\"SceneName\": \"Level02\"}"}, false,
-                         "{ \"name\": \"Ads\", \"components\": { \"ScriptedAdsManager\": " +
-                             fields + " } }");
+    content.SetSceneList(
+        {"{\"SceneName\": \"Level01\"}", "{\"SceneName\": \"Level02\"}"}, false,
+        "{ \"name\": \"Ads\", \"components\": { \"ScriptedAdsManager\": " + fields + " } }");
 }
 
 scenario::ScriptedAdsManager& Ads() {
@@ -216,10 +216,10 @@ TEST_F(GameFlow, QuittingDuringALevelReplaysItAndFinishingItContinuesWithTheNext
 }
 
 TEST_F(GameFlow, TwoLoopsSkipAUsedUpSceneAndNeverRepeatTheSceneJustPlayed) {
-    content_.SetSceneList({"{\"SceneName\": \"Level01\"}",
-                           "{\"SceneName\": \"Level02\", \"MaxShowupCount\": 1}",
-                           "{\"SceneName\": \"Level03\"}"},
-                          true);
+    content_.SetSceneList(
+        {"{\"SceneName\": \"Level01\"}", "{\"SceneName\": \"Level02\", \"MaxShowupCount\": 1}",
+         "{\"SceneName\": \"Level03\"}"},
+        true);
     CommandLineOptions bot;
     bot.Autoplay = true;
     bot.Levels = 8;
@@ -227,7 +227,8 @@ TEST_F(GameFlow, TwoLoopsSkipAUsedUpSceneAndNeverRepeatTheSceneJustPlayed) {
     ASSERT_TRUE(game.RunUntil([&] { return game.App().Bot()->Finished(); }, Seconds(8 * 30)));
 
     std::vector<std::string> scenes;
-    for (const LevelRecord& level : game.App().Bot()->Report().Levels) scenes.push_back(level.Scene);
+    for (const LevelRecord& level : game.App().Bot()->Report().Levels)
+        scenes.push_back(level.Scene);
     // The second loop has two scenes left to choose from at random, and may not take the one
     // just played: it alternates.
     const std::vector<std::string> expected = {"Level01", "Level02", "Level03", "Level01",

@@ -1,8 +1,9 @@
 #include "scenarios/GameSession.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <fstream>
-#include <unistd.h>
 
 #include "app/shell/CAppBase.h"
 #include "platform/core/TimeSource.h"
@@ -43,8 +44,7 @@ void ContentCopy::SetSceneList(const std::vector<std::string>& entries, bool ran
               std::string(random_after_loop ? "true" : "false") +
               ",\n"
               "      \"SceneConfigEntries\": [" +
-              list + "] } } }" + (extra_objects.empty() ? "" : ",\n" + extra_objects) +
-              " ] }\n");
+              list + "] } } }" + (extra_objects.empty() ? "" : ",\n" + extra_objects) + " ] }\n");
 }
 
 GameSession::GameSession(const ContentCopy& content, CommandLineOptions options) {

@@ -41,8 +41,7 @@ void ScriptedAdsManager::ShowCoinMultiplierRewardedVideoAd() {
     StartRoutine(RewardedCr());
 }
 
-void ScriptedAdsManager::Publish(EAdType type, EAdsDeliveryStatus status,
-                                 EPlacementId placement) {
+void ScriptedAdsManager::Publish(EAdType type, EAdsDeliveryStatus status, EPlacementId placement) {
     CAdsObserverArgs args;
     args.AdType = type;
     args.AdsDeliveryStatus = status;

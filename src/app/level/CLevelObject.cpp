@@ -38,6 +38,6 @@ platform::SceneObject* CLevelObject::FirstCached(const std::string& tag) {
 
 void CLevelObject::ReportMissingComponent(const platform::SceneObject& piece,
                                           const char* type) const {
-    platform::Log::Error("Level '" + Name() + "': '" + piece.Name() + "' (tagged \"" +
-                         piece.Tag() + "\") has no " + type);
+    platform::Log::Error("Level '" + Name() + "': '" + piece.Name() + "' (tagged \"" + piece.Tag() +
+                         "\") has no " + type);
 }

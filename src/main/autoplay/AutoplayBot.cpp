@@ -11,20 +11,19 @@ namespace {
 
 const char* ResultName(EEndGameState state) {
     switch (state) {
-        case EEndGameState::Win: return "Win";
-        case EEndGameState::Fail: return "Fail";
-        case EEndGameState::YetUndetermined: break;
+        case EEndGameState::Win:
+            return "Win";
+        case EEndGameState::Fail:
+            return "Fail";
+        case EEndGameState::YetUndetermined:
+            break;
     }
     return "YetUndetermined";
 }
 
-bool IsMenu(EAppState state) {
-    return state == EAppState::MainMenuEntered;
-}
+bool IsMenu(EAppState state) { return state == EAppState::MainMenuEntered; }
 
-bool IsPlaying(EAppState state) {
-    return state == EAppState::WaitLevelFinish;
-}
+bool IsPlaying(EAppState state) { return state == EAppState::WaitLevelFinish; }
 
 // The states in which the result screen waits for the player's choice.
 bool IsResult(EAppState state) {

@@ -6,12 +6,12 @@
 #include <vector>
 
 struct LevelRecord {
-    std::string Scene;        // the engine scene the level was played in
-    std::string LevelText;    // what the level caption showed ("LV. 3", or a bonus scene's name)
-    std::string Result;       // "Win", "Fail" or "YetUndetermined"
-    int CoinsLevel = 0;       // coins collected in the level
-    int TotalCoinsAfter = 0;  // the saved coin total once the level's coins have landed
-    double GameSeconds = 0.0; // from the start of play to the result screen
+    std::string Scene;         // the engine scene the level was played in
+    std::string LevelText;     // what the level caption showed ("LV. 3", or a bonus scene's name)
+    std::string Result;        // "Win", "Fail" or "YetUndetermined"
+    int CoinsLevel = 0;        // coins collected in the level
+    int TotalCoinsAfter = 0;   // the saved coin total once the level's coins have landed
+    double GameSeconds = 0.0;  // from the start of play to the result screen
     std::int64_t Frames = 0;
 };
 

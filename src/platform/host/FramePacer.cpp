@@ -5,7 +5,7 @@
 namespace platform {
 
 FramePacer::Clock::time_point FramePacer::FrameEnd(Clock::time_point frame_start,
-                                                  Clock::time_point now, int target_rate) {
+                                                   Clock::time_point now, int target_rate) {
     if (target_rate <= 0) return now;
     const auto period = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(1.0 / target_rate));

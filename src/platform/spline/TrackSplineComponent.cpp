@@ -33,7 +33,8 @@ void TrackSplineComponent::Rebuild() {
     }
     std::vector<TrackControlPoint> world = points_;
     const Transform& transform = GetTransform();
-    for (TrackControlPoint& point : world) point.Position = transform.TransformPoint(point.Position);
+    for (TrackControlPoint& point : world)
+        point.Position = transform.TransformPoint(point.Position);
     TrackSplineSettings settings;
     settings.Closed = closed_;
     settings.Label = GetSceneObject().Name();

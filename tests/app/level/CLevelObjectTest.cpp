@@ -167,26 +167,29 @@ TEST_F(LevelSceneTest, ALevelMissingItsPiecesLeavesNothingOfTheLevelBeforeHanded
              o.AddComponent<CProductSpecificLevelProcessor>();
              return o.AddComponent<CProductSpecificLevelObject>();
          },
-         true, {}},
+         true,
+         {}},
         {"luggage-run level without rig or processor",
          [](SceneObject& o) -> CLevelObject& {
              return o.AddComponent<CProductSpecificLevelObject>();
          },
-         false, {"\"CMCamera\"", "CProductSpecificLevelProcessor"}},
+         false,
+         {"\"CMCamera\"", "CProductSpecificLevelProcessor"}},
         {"complete stand-in level",
          [](SceneObject& o) -> CLevelObject& {
              Rig(o, true);
              o.AddComponent<CStandInLevelProcessor>();
              return o.AddComponent<CStandInLevelObject>();
          },
-         true, {}},
+         true,
+         {}},
         {"stand-in level with a rig that has no camera, and no processor",
          [](SceneObject& o) -> CLevelObject& {
              Rig(o, false);
              return o.AddComponent<CStandInLevelObject>();
          },
-         false, {"'Level3 Rig' (tagged \"CMCamera\") has no ClearShotCamera",
-                 "CStandInLevelProcessor"}},
+         false,
+         {"'Level3 Rig' (tagged \"CMCamera\") has no ClearShotCamera", "CStandInLevelProcessor"}},
     };
     std::vector<CLevelObject*> levels;
     for (const Case& c : cases) {
