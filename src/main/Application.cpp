@@ -91,8 +91,10 @@ void Application::FinishBot(platform::World& world) {
 int Application::Outcome(int host_exit_code) const {
     if (host_exit_code != platform::ExitCode::Ok) return host_exit_code;
     if (report_failed_) return platform::ExitCode::Failure;
-    // Stopped by --frames: the player quit, whatever the bot had played by then.
-    if (!bot_ || !options_.Levels || options_.Frames || bot_->Finished()) return host_exit_code;
+    // Stopped by --frames or a closed window: the player quit, whatever the bot had played.
+    // Only a headless run without --frames ends on the stuck-level budget.
+    const bool budget_ran_out = bot_ && options_.Levels && options_.Headless && !options_.Frames;
+    if (!budget_ran_out || bot_->Finished()) return host_exit_code;
     std::cerr << CommandLine::ProgramName << ": the bot played " << bot_->Report().Levels.size()
               << " of " << *options_.Levels
               << " levels before the run's time was up; a level is stuck\n";
