@@ -22,7 +22,13 @@ using scenario::GameSession;
 
 namespace {
 
-constexpr int Seconds(double s) { return static_cast<int>(s * 60.0); }
+constexpr int Seconds(double s) { return static_cast<int>(s / GameSession::FrameSeconds); }
+
+// One configured scene of the start-up scene's list, with more fields when given.
+std::string Entry(const char* name, const std::string& more = "") {
+    return std::string("{\"SceneName\": \"") + name + "\"" + (more.empty() ? "" : ", " + more) +
+           "}";
+}
 
 CAppBase& App() { return *CAppBase::Instance.Get(); }
 CGameManagerBase& GameManager() { return *CGameManagerBase::Instance.Get(); }
@@ -60,7 +66,7 @@ protected:
 };
 
 TEST_F(GameFlow, LateLaunchModeRunsFromTheMenuThroughTheResultToTheNextScene) {
-    content_.SetSceneList({"{\"SceneName\": \"Level01\"}", "{\"SceneName\": \"Level02\"}"}, false);
+    content_.SetSceneList({Entry("Level01"), Entry("Level02")}, false);
     GameSession game(content_);
     ASSERT_EQ(game.StartError(), "");
 
@@ -84,7 +90,7 @@ TEST_F(GameFlow, LateLaunchModeRunsFromTheMenuThroughTheResultToTheNextScene) {
 }
 
 TEST_F(GameFlow, InstantLaunchModeRunsTheLevelBehindTheMenuUntilTheFirstTap) {
-    content_.SetSceneList({"{\"SceneName\": \"Level01\"}", "{\"SceneName\": \"Level02\"}"}, false);
+    content_.SetSceneList({Entry("Level01"), Entry("Level02")}, false);
     content_.Write("scenes/Level01.json", R"({ "name": "Level01", "objects": [
         { "template": "LevelScene",
           "components": { "CProductSpecificApp": { "AppLaunchMode": "InstantGameplayLoad" } } },
@@ -111,7 +117,7 @@ TEST_F(GameFlow, InstantLaunchModeRunsTheLevelBehindTheMenuUntilTheFirstTap) {
 // The start-up scene with a scripted ads network; `fields` configure it.
 void WithAds(const ContentCopy& content, const std::string& fields) {
     content.SetSceneList(
-        {"{\"SceneName\": \"Level01\"}", "{\"SceneName\": \"Level02\"}"}, false,
+        {Entry("Level01"), Entry("Level02")}, false,
         "{ \"name\": \"Ads\", \"components\": { \"ScriptedAdsManager\": " + fields + " } }");
 }
 
@@ -188,9 +194,7 @@ TEST_F(GameFlow, AFailedOrMissingRewardedVideoLeavesTheResultButtonsUsable) {
 }
 
 TEST_F(GameFlow, QuittingDuringALevelReplaysItAndFinishingItContinuesWithTheNext) {
-    content_.SetSceneList({"{\"SceneName\": \"Level01\"}", "{\"SceneName\": \"Level02\"}",
-                           "{\"SceneName\": \"Level03\"}"},
-                          false);
+    content_.SetSceneList({Entry("Level01"), Entry("Level02"), Entry("Level03")}, false);
     {
         GameSession game(content_);
         ASSERT_TRUE(game.RunUntilState(EAppState::MainMenuEntered));
@@ -217,9 +221,7 @@ TEST_F(GameFlow, QuittingDuringALevelReplaysItAndFinishingItContinuesWithTheNext
 
 TEST_F(GameFlow, TwoLoopsSkipAUsedUpSceneAndNeverRepeatTheSceneJustPlayed) {
     content_.SetSceneList(
-        {"{\"SceneName\": \"Level01\"}", "{\"SceneName\": \"Level02\", \"MaxShowupCount\": 1}",
-         "{\"SceneName\": \"Level03\"}"},
-        true);
+        {Entry("Level01"), Entry("Level02", "\"MaxShowupCount\": 1"), Entry("Level03")}, true);
     CommandLineOptions bot;
     bot.Autoplay = true;
     bot.Levels = 8;
@@ -269,7 +271,7 @@ TEST_F(GameFlow, TheBotWalksTheConfiguredScenesThenLoopsAndASecondRunContinues) 
 }
 
 TEST_F(GameFlow, TheSoundSettingSurvivesARestart) {
-    content_.SetSceneList({"{\"SceneName\": \"Level01\"}"}, false);
+    content_.SetSceneList({Entry("Level01")}, false);
     {
         GameSession game(content_);
         ASSERT_TRUE(game.RunUntilState(EAppState::MainMenuEntered));

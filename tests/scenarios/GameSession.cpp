@@ -55,13 +55,8 @@ GameSession::GameSession(const ContentCopy& content, CommandLineOptions options)
     config.Time = std::make_unique<platform::FixedStepSource>(FrameSeconds);
     config.Seed = options.Seed;
     world_ = std::make_unique<platform::World>(std::move(config));
-    world_->SetInputFeeder([this](platform::Input& input, std::int64_t) {
-        const platform::Vec2 centre{world_->GetScreen().Width * 0.5f,
-                                    world_->GetScreen().Height * 0.5f};
-        if (tap_frames_left_ == 2) input.FeedPointer(true, centre);
-        if (tap_frames_left_ == 1) input.FeedPointer(false, centre);
-        if (tap_frames_left_ > 0) --tap_frames_left_;
-    });
+    world_->SetInputFeeder(
+        [this](platform::Input& input, std::int64_t frame) { taps_.Feed(input, frame); });
     app_ = std::make_unique<Application>(options);
     if (!app_->Start(*world_, start_error_) && start_error_.empty()) {
         start_error_ = "the application did not start";
@@ -102,7 +97,12 @@ bool GameSession::RunUntilState(EAppState state, int max_frames) {
         max_frames);
 }
 
-void GameSession::Tap() { tap_frames_left_ = 2; }
+void GameSession::Tap() {
+    const platform::Vec2 centre{world_->GetScreen().Width * 0.5f,
+                                world_->GetScreen().Height * 0.5f};
+    const std::int64_t next = world_->Time().FrameCount() + 1;
+    taps_ = platform::InputScript().Press(next, centre).Release(next + 1, centre);
+}
 
 std::string GameSession::ActiveScene() const {
     const platform::Scenes* scenes = platform::Scenes::Current();

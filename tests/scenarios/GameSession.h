@@ -10,6 +10,7 @@
 
 #include "app/shell/EAppState.h"
 #include "main/Application.h"
+#include "platform/core/InputScript.h"
 #include "platform/scene/World.h"
 
 namespace scenario {
@@ -72,7 +73,7 @@ private:
     std::unique_ptr<Application> app_;
     std::string start_error_;
     std::vector<EAppState> states_;
-    int tap_frames_left_ = 0;
+    platform::InputScript taps_;
 };
 
 }  // namespace scenario

@@ -15,10 +15,10 @@ void ScriptedAdsManager::ReadFields(platform::FieldReader& fields) {
     fields.Read("AdsEnabled", AdsEnabled);
     fields.Read("LoadedAfterSec", LoadedAfterSec);
     fields.Read("HasInterstitial", HasInterstitial);
-    std::string outcome;
-    fields.Read("RewardedOutcome", outcome);
-    if (outcome == "Fails") RewardedOutcome = Outcome::Fails;
-    if (outcome == "NeverShows") RewardedOutcome = Outcome::NeverShows;
+    fields.ReadEnum("RewardedOutcome", RewardedOutcome,
+                    {{Outcome::Delivered, "Delivered"},
+                     {Outcome::Fails, "Fails"},
+                     {Outcome::NeverShows, "NeverShows"}});
 }
 
 void ScriptedAdsManager::Awake() {

@@ -38,22 +38,12 @@ AutoplayBot::AutoplayBot(std::optional<int> levels) : levels_(levels) {}
 void AutoplayBot::Attach(platform::World& world) {
     world.AddSystem(*this);
     world.SetInputFeeder(
-        [this](platform::Input& input, std::int64_t frame) { FeedInput(input, frame); });
+        [this](platform::Input& input, std::int64_t frame) { taps_.Feed(input, frame); });
 }
 
 void AutoplayBot::Detach(platform::World& world) {
     world.RemoveSystem(*this);
     world.SetInputFeeder({});
-}
-
-void AutoplayBot::FeedInput(platform::Input& input, std::int64_t frame) {
-    if (!tap_frame_) return;
-    if (frame == *tap_frame_) {
-        input.FeedPointer(true, tap_position_);
-    } else if (frame > *tap_frame_) {
-        input.FeedPointer(false, tap_position_);
-        tap_frame_.reset();
-    }
 }
 
 void AutoplayBot::AfterLateUpdate(platform::World& world) {
@@ -64,9 +54,7 @@ void AutoplayBot::AfterLateUpdate(platform::World& world) {
     if (app_.Get() != app) {
         // A new scene: its app starts from its menu.
         app_ = platform::Ref<CAppBase>(app);
-        phase_ = Phase::Menu;
-        phase_started_sec_ = world.Time().TimeSinceStart();
-        last_tap_sec_ = -1.0;
+        EnterMenu();
     }
     Watch(world, *app);
 }
@@ -78,9 +66,14 @@ void AutoplayBot::Watch(platform::World& world, CAppBase& app) {
     if (phase_ == Phase::Playing && IsResult(state)) {
         RecordLevel(world);
         phase_ = Phase::Result;
-        phase_started_sec_ = world.Time().TimeSinceStart();
+        result_shown_sec_ = world.Time().TimeSinceStart();
     }
     if (phase_ == Phase::Result) OnResult(world, app);
+}
+
+void AutoplayBot::EnterMenu() {
+    phase_ = Phase::Menu;
+    last_tap_sec_ = -1.0;
 }
 
 void AutoplayBot::OnMenu(platform::World& world) {
@@ -113,7 +106,7 @@ void AutoplayBot::RecordLevel(platform::World& world) {
 }
 
 void AutoplayBot::OnResult(platform::World& world, CAppBase& app) {
-    if (world.Time().TimeSinceStart() - phase_started_sec_ < ResultPauseSec) return;
+    if (world.Time().TimeSinceStart() - result_shown_sec_ < ResultPauseSec) return;
     if (CUserPersistentData* data = CUserPersistentData::Instance.Get()) {
         pending_.TotalCoinsAfter = data->GetTotalCoins();
     }
@@ -123,15 +116,14 @@ void AutoplayBot::OnResult(platform::World& world, CAppBase& app) {
         world.RequestQuit();
         return;
     }
-    phase_ = Phase::Menu;
-    phase_started_sec_ = world.Time().TimeSinceStart();
-    last_tap_sec_ = -1.0;
+    EnterMenu();
     app.OnNextLevelClicked();
 }
 
 void AutoplayBot::TapScreenCentre(platform::World& world) {
     const platform::Screen& screen = world.GetScreen();
-    tap_position_ = {screen.Width * 0.5f, screen.Height * 0.5f};
+    const platform::Vec2 centre{screen.Width * 0.5f, screen.Height * 0.5f};
     // Pressed on the next frame, released on the one after: a full tap.
-    tap_frame_ = world.Time().FrameCount() + 1;
+    const std::int64_t next = world.Time().FrameCount() + 1;
+    taps_ = platform::InputScript().Press(next, centre).Release(next + 1, centre);
 }

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "main/autoplay/RunReport.h"
-#include "platform/core/Input.h"
+#include "platform/core/InputScript.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/World.h"
 
@@ -36,8 +36,8 @@ public:
 private:
     enum class Phase { Menu, Playing, Result, Done };
 
-    void FeedInput(platform::Input& input, std::int64_t frame);
     void Watch(platform::World& world, CAppBase& app);
+    void EnterMenu();
     void OnMenu(platform::World& world);
     void OnLevelStarted(platform::World& world);
     void OnResult(platform::World& world, CAppBase& app);
@@ -48,12 +48,10 @@ private:
     RunReport report_;
     platform::Ref<CAppBase> app_;  // the app of the scene being watched
     Phase phase_ = Phase::Menu;
-    double phase_started_sec_ = 0.0;
+    double result_shown_sec_ = 0.0;
     double last_tap_sec_ = -1.0;
     std::int64_t level_start_frame_ = 0;
     double level_start_sec_ = 0.0;
     LevelRecord pending_;
-    // The tap in flight: pressed on this frame, released on the next.
-    std::optional<std::int64_t> tap_frame_;
-    platform::Vec2 tap_position_{0.0f, 0.0f};
+    platform::InputScript taps_;  // the tap in flight
 };
