@@ -84,8 +84,4 @@ void RegisterGameActions() {
     UiActions::Register<CAppBase>("CAppBase.OnRestartClicked",
                                   [](CAppBase& app) { app.OnRestartClicked(); });
     UiActions::Register<CAppBase>("CAppBase.PassLevel", [](CAppBase& app) { app.PassLevel(); });
-    UiActions::Register<CTabToPlayReceiver>("CTabToPlayReceiver.OnScreenTab",
-                                            [](CTabToPlayReceiver& r) { r.OnScreenTab(); });
-    UiActions::Register<CTabToPlayReceiver>("CTabToPlayReceiver.OnPointerEnter",
-                                            [](CTabToPlayReceiver& r) { r.OnPointerEnter(); });
 }
