@@ -10,9 +10,11 @@
 
 namespace {
 
+using Piece = platform::Ref<CEnvironment>;
+
 // World z of a piece; a piece already gone sorts last.
-float WorldZ(const platform::Ref<CEnvironment>& environment) {
-    const CEnvironment* e = environment.Get();
+float WorldZ(const Piece& piece) {
+    const CEnvironment* e = piece.Get();
     return e ? e->GetTransform().Position().z : std::numeric_limits<float>::infinity();
 }
 
@@ -20,19 +22,7 @@ float WorldZ(const platform::Ref<CEnvironment>& environment) {
 
 CMap::CMap(platform::Ref<CPlayer> player, std::vector<platform::Ref<CEnvironment>> enviroments)
     : Player(player), Enviroments(std::move(enviroments)) {
-    // Pieces at the same z keep the level's order: the original place breaks ties.
-    struct Entry {
-        float Z;
-        std::size_t Place;
-        platform::Ref<CEnvironment> Piece;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(Enviroments.size());
-    for (std::size_t i = 0; i < Enviroments.size(); ++i) {
-        entries.push_back({WorldZ(Enviroments[i]), i, Enviroments[i]});
-    }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.Z != b.Z ? a.Z < b.Z : a.Place < b.Place;
-    });
-    for (std::size_t i = 0; i < entries.size(); ++i) Enviroments[i] = entries[i].Piece;
+    // Stable: pieces at the same z keep the level's order.
+    std::stable_sort(Enviroments.begin(), Enviroments.end(),
+                     [](const Piece& a, const Piece& b) { return WorldZ(a) < WorldZ(b); });
 }

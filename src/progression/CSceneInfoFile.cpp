@@ -15,6 +15,25 @@ bool IsKnownSceneType(ESceneType type) {
     return type == ESceneType::Regular || type == ESceneType::Special || type == ESceneType::Bonus;
 }
 
+// Copies `read`, the entry at `position` of the file, into the first entry of that scene name.
+void CopyImportedEntry(std::vector<CSceneConfigEntry>& entries, const CSceneConfigEntry& read,
+                       std::size_t position) {
+    if (!IsKnownSceneType(read.SceneType)) {
+        platform::Log::Error("LoadSceneInfoFromFile: CSceneConfigEntry[" +
+                             std::to_string(position + 1) + "] (" + read.SceneName +
+                             ") has SceneType " + std::to_string(static_cast<int>(read.SceneType)) +
+                             ", which is none of Regular, Special, Bonus; skipped");
+        return;
+    }
+    for (CSceneConfigEntry& entry : entries) {
+        if (entry.SceneName == read.SceneName) {
+            entry.CopyFrom(read);
+            return;
+        }
+    }
+    platform::Log::Error("Scene  Loaded from file not found on CurrentList " + read.SceneName);
+}
+
 }  // namespace
 
 bool CSceneInfoFile::PathOf(const std::string& folder, const std::string& data_folder_name,
@@ -69,22 +88,4 @@ void CSceneInfoFile::Import(std::vector<CSceneConfigEntry>& entries, const std::
         CopyImportedEntry(entries, data->SceneConfigEntries[i], i);
     }
     platform::Log::Info("LoadSceneInfoFromFile Success: " + path);
-}
-
-void CSceneInfoFile::CopyImportedEntry(std::vector<CSceneConfigEntry>& entries,
-                                       const CSceneConfigEntry& read, std::size_t position) {
-    if (!IsKnownSceneType(read.SceneType)) {
-        platform::Log::Error("LoadSceneInfoFromFile: CSceneConfigEntry[" +
-                             std::to_string(position + 1) + "] (" + read.SceneName +
-                             ") has SceneType " + std::to_string(static_cast<int>(read.SceneType)) +
-                             ", which is none of Regular, Special, Bonus; skipped");
-        return;
-    }
-    for (CSceneConfigEntry& entry : entries) {
-        if (entry.SceneName == read.SceneName) {
-            entry.CopyFrom(read);
-            return;
-        }
-    }
-    platform::Log::Error("Scene  Loaded from file not found on CurrentList " + read.SceneName);
 }

@@ -18,8 +18,4 @@ public:
     // Every entry read is copied (CopyFrom) into the first of `entries` with the same scene
     // name; one without a match is an error line. A missing or unreadable file changes nothing.
     static void Import(std::vector<CSceneConfigEntry>& entries, const std::string& path);
-
-private:
-    static void CopyImportedEntry(std::vector<CSceneConfigEntry>& entries,
-                                  const CSceneConfigEntry& read, std::size_t position);
 };

@@ -151,21 +151,17 @@ void CSceneManagerBase::Update() {
 // Queries
 
 const CSceneConfigEntry* CSceneManagerBase::GetSortedSceneEntry(int position) const {
-    return SortedEntry(position);
-}
-
-CSceneConfigEntry* CSceneManagerBase::SortedEntry(int position) {
     if (position < 0 || position >= static_cast<int>(sorted_.size())) return nullptr;
     const std::size_t index = sorted_[static_cast<std::size_t>(position)];
     return index < SceneConfigEntries.size() ? &SceneConfigEntries[index] : nullptr;
 }
 
-const CSceneConfigEntry* CSceneManagerBase::SortedEntry(int position) const {
-    return const_cast<CSceneManagerBase*>(this)->SortedEntry(position);
+CSceneConfigEntry* CSceneManagerBase::SortedEntry(int position) {
+    return const_cast<CSceneConfigEntry*>(GetSortedSceneEntry(position));
 }
 
 bool CSceneManagerBase::IsLoadableAt(int position) const {
-    const CSceneConfigEntry* entry = SortedEntry(position);
+    const CSceneConfigEntry* entry = GetSortedSceneEntry(position);
     return entry && entry->GetIsLoadable();
 }
 
@@ -302,7 +298,7 @@ void CSceneManagerBase::LoadNextScene() {
     }
     CloseRemoteConfigGate();
 
-    if (LoadSpecialScene && LoadSpecialLevel()) return;
+    if (LoadSpecialLevel()) return;
 
     ShouldStartGamePlayImmediate = false;
     ++TotalUniqueLevelPlayed;
@@ -341,7 +337,7 @@ int CSceneManagerBase::PickRandomScene(int found) {
 
 int CSceneManagerBase::SortedPositionOfConfigured(int scene_ind) const {
     for (int k = 0; k < GetSortedSceneCount(); ++k) {
-        const CSceneConfigEntry* candidate = SortedEntry(k);
+        const CSceneConfigEntry* candidate = GetSortedSceneEntry(k);
         if (candidate && candidate->GetSceneInd() == scene_ind) return k;
     }
     return -1;
@@ -353,7 +349,7 @@ bool CSceneManagerBase::LoadSpecialLevel() {
     LoadSpecialScene = false;
     SpecialSceneIndex = -1;
     const int position = SortedPositionOfConfigured(requested);
-    const CSceneConfigEntry* entry = SortedEntry(position);
+    CSceneConfigEntry* entry = SortedEntry(position);
     if (!entry || !entry->GetIsSpecialScene()) {
         platform::Log::Error(
             "CSceneManagerBase: the special-scene request names configured index " +
@@ -363,7 +359,7 @@ bool CSceneManagerBase::LoadSpecialLevel() {
         return false;
     }
     LoadSceneAt(position);
-    ++SortedEntry(position)->CurrentShowupCount;  // found above
+    ++entry->CurrentShowupCount;
     IsPreviousSceneSpecialScene = true;
     LastSceneInd = position;
     SaveSceneLevelInfo();

@@ -116,13 +116,13 @@ protected:
     // The number of scenes of the build.
     virtual int GetBuildSceneCount() const;
 
+    // GetSortedSceneEntry() for commands that change the entry.
     CSceneConfigEntry* SortedEntry(int position);
-    const CSceneConfigEntry* SortedEntry(int position) const;
     bool IsLoadableAt(int position) const;
     // Closes the remote-config gate and loads the scene of the entry at `position`.
     void LoadSceneAt(int position);
-    // Serves a pending special-scene request; false (request dropped) when it names no
-    // configured special scene.
+    // Serves a pending special-scene request; false when none is pending, or (request dropped)
+    // when it names no configured special scene.
     bool LoadSpecialLevel();
     // After the first loop: a random loadable regular position other than the one just played
     // (unless it is the only one); `found` when there is none.
@@ -156,7 +156,7 @@ private:
     void ValidateStoredPositions();
     void ReadDebugKeys();
     void ResetProgression();
-    const CSceneConfigEntry* CurrentEntry() const { return SortedEntry(LastSceneInd); }
+    const CSceneConfigEntry* CurrentEntry() const { return GetSortedSceneEntry(LastSceneInd); }
 
     // Positions of the sorted list, as indices into SceneConfigEntries: the sorted list and the
     // configured one share their entries.

@@ -1,5 +1,6 @@
 #include "progression/CUserPersistentData.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -62,9 +63,8 @@ void CUserPersistentData::Reset() {
 void CUserPersistentData::AddCoins(int val) {
     // The debug gift can be pressed again and again: stop at the largest balance, not wrap.
     const long long sum = static_cast<long long>(TotalCoins) + val;
-    constexpr long long Max = std::numeric_limits<int>::max();
-    constexpr long long Min = std::numeric_limits<int>::min();
-    TotalCoins = static_cast<int>(sum > Max ? Max : sum < Min ? Min : sum);
+    TotalCoins = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                        std::numeric_limits<int>::max()));
     Save();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/CGameplayUIBase.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "app/game/CGameManagerBase.h"
@@ -27,11 +28,14 @@ using platform::Vec3;
 
 namespace {
 // The persistent total, when the persistent data is there to ask.
-bool TotalCoins(int& total) {
+std::optional<int> TotalCoins() {
     CUserPersistentData* data = CUserPersistentData::Instance.Get();
-    if (!data) return false;
-    total = data->GetTotalCoins();
-    return true;
+    if (!data) return std::nullopt;
+    return data->GetTotalCoins();
+}
+
+void LogNotAssigned(std::string_view field) {
+    platform::Log::Error(std::string(field) + " is not assigned!");
 }
 }  // namespace
 
@@ -94,9 +98,9 @@ void CGameplayUIBase::Start() {
 void CGameplayUIBase::Update() {
     if (ForceFeverModeOff) ShowRequired(FeverModePanel, "FeverModePanel", false);
     if (ForceProgressBarOff) ShowRequired(ProgressBar, "ProgressBar", false);
-    int total = 0;
-    if (!ShowSessionCoinCountInGamePlay && TotalCoins(total)) {
-        SetRequiredText(CollectedCoinsText, "CollectedCoinsText", std::to_string(total));
+    if (ShowSessionCoinCountInGamePlay) return;
+    if (const std::optional<int> total = TotalCoins()) {
+        SetRequiredText(CollectedCoinsText, "CollectedCoinsText", std::to_string(*total));
     }
 }
 
@@ -222,15 +226,13 @@ void CGameplayUIBase::SetCoinCollected(int val) {
 }
 
 void CGameplayUIBase::SetCoinCollected() {
-    int coins = 0;
-    if (ShowSessionCoinCountInGamePlay) {
-        const CGameManagerBase* manager = CGameManagerBase::Instance.Get();
-        if (!manager) return;
+    std::optional<int> coins;
+    if (!ShowSessionCoinCountInGamePlay) {
+        coins = TotalCoins();
+    } else if (const CGameManagerBase* manager = CGameManagerBase::Instance.Get()) {
         coins = manager->GetCoinCollected();
-    } else if (!TotalCoins(coins)) {
-        return;
     }
-    SetRequiredText(CollectedCoinsText, "CollectedCoinsText", std::to_string(coins));
+    if (coins) SetRequiredText(CollectedCoinsText, "CollectedCoinsText", std::to_string(*coins));
 }
 
 void CGameplayUIBase::SetFeverModePercent(float val) {
@@ -254,9 +256,9 @@ void CGameplayUIBase::SetItemName(const std::string& val) {
 }
 
 void CGameplayUIBase::UpdateTotalCoins() {
-    int total = 0;
-    if (!TotalCoins(total)) return;
-    SetRequiredText(MainMenuTotalCoins, "MainMenuTotalCoins", std::to_string(total));
+    if (const std::optional<int> total = TotalCoins()) {
+        SetRequiredText(MainMenuTotalCoins, "MainMenuTotalCoins", std::to_string(*total));
+    }
 }
 
 void CGameplayUIBase::SetMainMenuTotalCoins(int val) {
@@ -337,7 +339,7 @@ void CGameplayUIBase::ShowIndicator(const Ref<SceneObject>& indicator, std::stri
         return;
     }
     // Logged on every request: a hint that never shows is worth hearing about each time.
-    platform::Log::Error(std::string(field) + " is not assigned!");
+    LogNotAssigned(field);
 }
 
 void CGameplayUIBase::ShowHorizontalDragIndicator() {
@@ -356,7 +358,7 @@ void CGameplayUIBase::HideTapAndDragIndicator() { SetShown(TapAndDragIndicator, 
 void CGameplayUIBase::SetTapAndDragPositions(Vec3 /*tap_pos_world_space*/,
                                              Vec3 /*drag_end_pos_world_space*/) {
     if (!TapAndDragIndicator) {
-        platform::Log::Error("TapAndDragIndicator is not assigned!");
+        LogNotAssigned("TapAndDragIndicator");
         return;
     }
     // The positions go to the indicator's touch-drag hint once the tutorial hints are in the
@@ -392,8 +394,7 @@ void CGameplayUIBase::StartCoinFlight(int reward, float extra_delay_sec) {
     pending_flights_.push_back(SPendingFlight{id, reward, {}});
     const platform::RoutineHandle handle =
         StartRoutine(CoinFlightCr(id, PointCollectFlightSec + extra_delay_sec));
-    auto it = std::find_if(pending_flights_.begin(), pending_flights_.end(),
-                           [id](const SPendingFlight& f) { return f.Id == id; });
+    const auto it = FindFlight(id);
     if (it == pending_flights_.end()) return;  // already landed
     if (handle) {
         it->Handle = handle;
@@ -402,14 +403,19 @@ void CGameplayUIBase::StartCoinFlight(int reward, float extra_delay_sec) {
     }
 }
 
+std::vector<CGameplayUIBase::SPendingFlight>::iterator CGameplayUIBase::FindFlight(
+    std::uint64_t flight_id) {
+    return std::find_if(pending_flights_.begin(), pending_flights_.end(),
+                        [flight_id](const SPendingFlight& f) { return f.Id == flight_id; });
+}
+
 platform::Routine CGameplayUIBase::CoinFlightCr(std::uint64_t flight_id, float duration_sec) {
     co_await platform::Seconds(duration_sec);
     LandCoinFlight(flight_id);
 }
 
 void CGameplayUIBase::LandCoinFlight(std::uint64_t flight_id) {
-    auto it = std::find_if(pending_flights_.begin(), pending_flights_.end(),
-                           [flight_id](const SPendingFlight& f) { return f.Id == flight_id; });
+    const auto it = FindFlight(flight_id);
     if (it == pending_flights_.end()) return;
     const int reward = it->Reward;
     pending_flights_.erase(it);
@@ -468,7 +474,7 @@ void CGameplayUIBase::ReportMissing(std::string_view field) {
         return;
     }
     reported_missing_.emplace_back(field);
-    platform::Log::Error(std::string(field) + " is not assigned!");
+    LogNotAssigned(field);
 }
 
 void CGameplayUIBase::SetShown(const Ref<SceneObject>& object, bool shown) {

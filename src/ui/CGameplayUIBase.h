@@ -189,6 +189,8 @@ private:
                                            platform::Ref<platform::Camera> cam, float distance,
                                            float duration_sec);
     void StartCoinFlight(int reward, float extra_delay_sec);
+    // The pending flight of `flight_id`, or the end when it has landed.
+    std::vector<SPendingFlight>::iterator FindFlight(std::uint64_t flight_id);
     platform::Routine CoinFlightCr(std::uint64_t flight_id, float duration_sec);
     void LandCoinFlight(std::uint64_t flight_id);
     void CreditPendingFlights();

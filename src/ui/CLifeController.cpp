@@ -25,7 +25,7 @@ void CLifeController::Update() {
     }
     if (ScaleTimeSec > 0.0f) {
         const float share = platform::Clamp01(t / ScaleTimeSec);
-        GetTransform().SetLocalScale(StartScale + (EndScale - StartScale) * share);
+        GetTransform().SetLocalScale(platform::Lerp(StartScale, EndScale, share));
     }
 }
 

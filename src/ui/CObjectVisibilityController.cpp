@@ -39,16 +39,13 @@ void CObjectVisibilityController::Update() {
     if (!ProcessUserInput) return;
     const platform::Input& input = GetInput();
     if (!input.KeyHeld(KeyCode::RightShift) || !input.KeyPressedThisFrame(KeyCode::O)) return;
-    if (IsVisible) {
-        ScaleToNothing();
-        IsVisible = false;
-    } else {
-        RestoreScales();
-        IsVisible = true;
-    }
+    IsVisible = !IsVisible;
+    ApplyVisibilityScale();
 }
 
-void CObjectVisibilityController::LateUpdate() {
+void CObjectVisibilityController::LateUpdate() { ApplyVisibilityScale(); }
+
+void CObjectVisibilityController::ApplyVisibilityScale() {
     if (IsVisible) {
         RestoreScales();
     } else {

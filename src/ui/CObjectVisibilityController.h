@@ -29,6 +29,8 @@ public:
     void LateUpdate() override;
 
 private:
+    // Recorded scales when visible, none otherwise.
+    void ApplyVisibilityScale();
     void ScaleToNothing();
     void RestoreScales();
     void SetObjectsActive(bool active);

@@ -36,24 +36,13 @@ SceneSetup FourScenes() {
              Entry("L3"), Entry("Boss", ESceneType::Special, 1)}};
 }
 
-class SceneInfoFile : public testing::Test {
+class SceneInfoFile : public progressiontest::LaunchTest {
 protected:
-    RecordingSceneManager& Launch(const SceneSetup& setup,
-                                  const std::function<void(RecordingSceneManager&)>& before = {}) {
-        world.reset();
-        world = std::make_unique<platform::World>();
-        auto& manager =
-            world->CreateObject("SceneManager").AddComponent<RecordingSceneManager>(setup);
-        if (before) before(manager);
-        world->Frame();
-        return manager;
-    }
+    ~SceneInfoFile() override { world.reset(); }  // the world goes before its folders
 
     std::filesystem::path FilePath() const { return folders.Data() / "AppData" / "sceneinfo.xml"; }
 
-    PrefsScope prefs;
     FoldersScope folders;
-    std::unique_ptr<platform::World> world;
 };
 
 TEST_F(SceneInfoFile, ExportRequestedOnceWritesTheConfiguredListIntoTheDataFolder) {

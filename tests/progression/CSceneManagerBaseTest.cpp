@@ -55,29 +55,8 @@ public:
     std::vector<std::pair<std::string, std::string>> Changes;
 };
 
-// One run of the application per world: the start-up scene's manager wakes, and its first
-// frame loads the first level scene. A relaunch is a new world over the same preference store.
-class SceneProgression : public testing::Test {
+class SceneProgression : public progressiontest::LaunchTest {
 protected:
-    using BeforeFirstFrame = std::function<void(RecordingSceneManager&)>;
-
-    RecordingSceneManager& Launch(const SceneSetup& setup, const BeforeFirstFrame& before = {},
-                                  std::uint64_t seed = 1) {
-        NewWorld(seed);
-        auto& manager =
-            world->CreateObject("SceneManager").AddComponent<RecordingSceneManager>(setup);
-        if (before) before(manager);
-        world->Frame();
-        return manager;
-    }
-
-    void NewWorld(std::uint64_t seed = 1) {
-        world.reset();
-        platform::WorldConfig config;
-        config.Seed = seed;
-        world = std::make_unique<platform::World>(std::move(config));
-    }
-
     // Loads made by the progression, one LoadNextScene() each.
     static Names Next(RecordingSceneManager& manager, int count) {
         Names loads;
@@ -87,9 +66,6 @@ protected:
         }
         return loads;
     }
-
-    PrefsScope prefs;
-    std::unique_ptr<platform::World> world;
 };
 
 TEST_F(SceneProgression, FirstLaunchWalksTheScenesInOrderThenLoops) {

@@ -1,16 +1,21 @@
 #pragma once
 // Test helpers for the progression: an in-memory preference store, temporary data and content
-// folders, and a scene manager that records the scenes it is asked to load.
+// folders, a scene manager that records the scenes it is asked to load, and launches of it.
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/scene/World.h"
 #include "platform/storage/DataFolders.h"
 #include "platform/storage/MemoryPrefBackend.h"
 #include "platform/storage/PrefStore.h"
@@ -137,5 +142,32 @@ private:
 inline SceneSetup ThreeLevels() {
     return {{Entry("Startup"), Entry("L1"), Entry("L2"), Entry("L3")}};
 }
+
+// One run of the application per world: the start-up scene's manager wakes, and its first
+// frame loads the first level scene. A relaunch is a new world over the same preference store.
+class LaunchTest : public testing::Test {
+protected:
+    using BeforeFirstFrame = std::function<void(RecordingSceneManager&)>;
+
+    RecordingSceneManager& Launch(const SceneSetup& setup, const BeforeFirstFrame& before = {},
+                                  std::uint64_t seed = 1) {
+        NewWorld(seed);
+        auto& manager =
+            world->CreateObject("SceneManager").AddComponent<RecordingSceneManager>(setup);
+        if (before) before(manager);
+        world->Frame();
+        return manager;
+    }
+
+    void NewWorld(std::uint64_t seed = 1) {
+        world.reset();
+        platform::WorldConfig config;
+        config.Seed = seed;
+        world = std::make_unique<platform::World>(std::move(config));
+    }
+
+    PrefsScope prefs;
+    std::unique_ptr<platform::World> world;
+};
 
 }  // namespace progressiontest

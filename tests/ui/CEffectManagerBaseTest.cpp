@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "foundation/CObjectPoolingSystem.h"
 #include "foundation/CTime.h"
+#include "foundation/FoundationTestSupport.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Log.h"
-#include "platform/core/TimeSource.h"
 #include "platform/scene/World.h"
 #include "support/LogCapture.h"
 #include "ui/CLifeController.h"
@@ -58,15 +56,12 @@ class LifeControllerTest : public testing::Test {
 protected:
     static constexpr float FrameSec = 0.125f;
 
-    LifeControllerTest() : world(Config()) { CTime::GetInstance().Zeroize(); }
+    LifeControllerTest() : world(foundationtest::FixedFrames(FrameSec)) {
+        CTime::GetInstance().Zeroize();
+    }
     ~LifeControllerTest() override {
         CTime::StartUpTime = 0.0f;
         platform::Log::SetEnabled(true);
-    }
-    static platform::WorldConfig Config() {
-        platform::WorldConfig config;
-        config.Time = std::make_unique<platform::FixedStepSource>(FrameSec);
-        return config;
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) world.Frame();

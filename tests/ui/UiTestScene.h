@@ -10,11 +10,11 @@
 #include "app/game/CGameManagerBase.h"
 #include "foundation/CObjectPoolingSystem.h"
 #include "foundation/CTime.h"
+#include "foundation/FoundationTestSupport.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Log.h"
-#include "platform/core/TimeSource.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -69,7 +69,7 @@ public:
     static constexpr float FrameSec = 0.0625f;
 
     explicit UiTestScene(UiKind kind = UiKind::ProductSpecific, bool with_pool = false)
-        : world(Config()) {
+        : world(foundationtest::FixedFrames(FrameSec)) {
         CTime::GetInstance().Zeroize();
         Build(kind, with_pool);
         // The pool switched the log off at its creation; the tests listen to the UI's lines.
@@ -104,12 +104,6 @@ public:
     platform::Camera* main_camera = nullptr;
 
 private:
-    static platform::WorldConfig Config() {
-        platform::WorldConfig config;
-        config.Time = std::make_unique<platform::FixedStepSource>(FrameSec);
-        return config;
-    }
-
     platform::SceneObject& Add(const std::string& name, platform::SceneObject* parent) {
         platform::SceneObject& object = world.CreateObject(name, parent);
         objects_[name] = &object;

@@ -54,14 +54,12 @@ void CCamRatioAdjuster::AdjustCamRatio(platform::VirtualCamera* cam) {
         return;
     }
 
-    if (const std::optional<float> fov = FieldOfViewForMode(screen)) {
+    if (const std::optional<float> fov = FieldOfViewForMode(aspect, screen.Width)) {
         cam->Lens().FieldOfViewDeg = *fov;
     }
 }
 
-std::optional<float> CCamRatioAdjuster::FieldOfViewForMode(const platform::Screen& screen) const {
-    const float width = static_cast<float>(screen.Width);
-    const float aspect = static_cast<float>(screen.Height) / width;
+std::optional<float> CCamRatioAdjuster::FieldOfViewForMode(float aspect, int screen_width) const {
     const platform::Camera* main = platform::Camera::Main(GetWorld());
     const bool orthographic = main && main->Orthographic();
     const float default_aspect =
@@ -73,7 +71,8 @@ std::optional<float> CCamRatioAdjuster::FieldOfViewForMode(const platform::Scree
             return aspect * (orthographic ? DefaultCamSize : DefaultCamFOW) / default_aspect;
         case ECamAdjusterMode::OnlyWidth:
             if (orthographic) return std::nullopt;
-            return DefaultCamFOW * static_cast<float>(DefaultScreenWidth) / width;
+            return DefaultCamFOW * static_cast<float>(DefaultScreenWidth) /
+                   static_cast<float>(screen_width);
         case ECamAdjusterMode::OnlyHeight:
             break;
     }

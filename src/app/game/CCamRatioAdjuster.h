@@ -11,7 +11,6 @@
 
 namespace platform {
 class FieldReader;
-struct Screen;
 class VirtualCamera;
 }  // namespace platform
 
@@ -35,7 +34,7 @@ public:
 private:
     // The first entry whose limits hold `aspect` (height / width), or null.
     const COverridedAspectRatioEntity* FindOverride(float aspect) const;
-    // The field of view the mode gives for `screen` (of a non-zero size); none when the mode
-    // leaves the lens alone.
-    std::optional<float> FieldOfViewForMode(const platform::Screen& screen) const;
+    // The field of view the mode gives for a screen of `aspect` (height / width) and a non-zero
+    // `screen_width`; none when the mode leaves the lens alone.
+    std::optional<float> FieldOfViewForMode(float aspect, int screen_width) const;
 };

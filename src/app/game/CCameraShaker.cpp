@@ -2,6 +2,7 @@
 
 #include "platform/camera/Noise.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/scene/SceneObject.h"
 
 void CCameraShaker::Awake() { SetEnabled(false); }
@@ -33,6 +34,6 @@ void CCameraShaker::Update() {
     // Fades linearly from the shake's gains to nothing. A shake of no length, looked at in the
     // frame it began, is already over: nothing to divide by.
     const float k = duration_sec_ > 0.0f ? elapsed / duration_sec_ : 1.0f;
-    noise->SetAmplitudeGain(amplitude_ + (0.0f - amplitude_) * k);
-    noise->SetFrequencyGain(frequency_ + (0.0f - frequency_) * k);
+    noise->SetAmplitudeGain(platform::Lerp(amplitude_, 0.0f, k));
+    noise->SetFrequencyGain(platform::Lerp(frequency_, 0.0f, k));
 }

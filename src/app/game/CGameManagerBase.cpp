@@ -441,8 +441,7 @@ void CGameManagerBase::ShowIndicator(EIndicator which, bool shown) {
 bool CGameManagerBase::GetIsIndicatorLearnt(EIndicator which) const {
     if (which != EIndicator::HorizontalSwipe) return GetInput().PointerHeld();
     // A quick release after the last press is a swipe: the player has got it.
-    const float d = TouchEnd.Time - TouchStart.Time;
-    return d > SwipeMinSec && d <= SwipeMaxSec;
+    return IsSwipeDuration(TouchEnd.Time - TouchStart.Time);
 }
 
 // Shows the indicator until `duration_sec` has passed, or, with `exit_first_drag`, until the

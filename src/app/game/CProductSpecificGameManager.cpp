@@ -83,19 +83,17 @@ void CProductSpecificGameManager::CollectRewardInTime(Vec3 postion, int total_po
 platform::Routine CProductSpecificGameManager::CollectRewardInTimeCr(Vec3 postion, int total_point,
                                                                      int delta_point,
                                                                      float duration_sec) {
-    const int step = delta_point > 0 ? delta_point : 1;
-    const int count = total_point / step;
-    if (delta_point <= 0) co_return;
-    // Nothing to pay. A negative total would give a negative pause, and t would step away
-    // from the end for ever, paying every frame.
-    if (total_point <= 0) co_return;
+    // No step, or nothing to pay. A negative total would give a negative pause, and t would
+    // step away from the end for ever, paying every frame.
+    if (delta_point <= 0 || total_point <= 0) co_return;
+    const int count = total_point / delta_point;
     // Fewer coins than one step still pay one step, at once, rather than waiting forever.
     const float pause = count > 0 ? duration_sec / static_cast<float>(count) : duration_sec;
     for (float t = 0.0f; t < duration_sec; t += pause) {
         if (auto* ui = CGameplayUIBase::Instance.Get()) {
-            ui->StartPointCollectAnim(postion, step, Vec3(0.0f), false);
+            ui->StartPointCollectAnim(postion, delta_point, Vec3(0.0f), false);
         }
-        CoinCollected += step;
+        CoinCollected += delta_point;
         co_await platform::Seconds(pause);
     }
 }

@@ -11,29 +11,28 @@ float SwipeBearingDeg(platform::Vec2 delta_px) {
 
 SSwipe DetectSwipe(platform::Vec2 delta_px, float duration_sec) {
     SSwipe swipe;
-    if (duration_sec > SwipeMaxSec || duration_sec <= SwipeMinSec) return swipe;
+    if (!IsSwipeDuration(duration_sec)) return swipe;
 
     swipe.IsSwipe = true;
     swipe.AngleDeg = SwipeBearingDeg(delta_px);
     const float angle = swipe.AngleDeg;
-    auto report_up = [&swipe](float angle_deg) {
-        swipe.Direction = ESwipeDirection::Up;
+    auto report = [&swipe](ESwipeDirection direction, float angle_deg) {
+        swipe.Direction = direction;
         swipe.DirectionAngleDeg = angle_deg;
     };
 
     if (delta_px.y > SwipeVerticalPx) {
-        report_up(angle);
+        report(ESwipeDirection::Up, angle);
     } else if (delta_px.y < -SwipeVerticalPx) {
-        swipe.Direction = ESwipeDirection::Down;
-        swipe.DirectionAngleDeg = angle;
+        report(ESwipeDirection::Down, angle);
     } else if (glm::length(delta_px) > SwipeVerticalPx) {
         // A long flat swipe still counts as "up" when it leans up, or only just below level.
         if ((angle >= 0.0f && angle <= 90.0f) || (angle >= 270.0f && angle <= 360.0f)) {
-            report_up(angle);
+            report(ESwipeDirection::Up, angle);
         } else if (angle >= 255.0f && angle < 270.0f) {
-            report_up(-90.0f);
+            report(ESwipeDirection::Up, -90.0f);
         } else if (angle > 90.0f && angle <= 105.0f) {
-            report_up(90.0f);
+            report(ESwipeDirection::Up, 90.0f);
         }
     }
     return swipe;

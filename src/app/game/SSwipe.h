@@ -19,6 +19,11 @@ inline constexpr float SwipeMinSec = 0.001f;  // a shorter touch is a tap
 inline constexpr float SwipeMaxSec = 0.25f;   // a longer one is a drag
 inline constexpr float SwipeVerticalPx = 50.0f;
 
+// Whether a press and release `duration_sec` apart are quick enough for a swipe and not a tap.
+inline bool IsSwipeDuration(float duration_sec) {
+    return duration_sec > SwipeMinSec && duration_sec <= SwipeMaxSec;
+}
+
 // The bearing of a movement: up 0, right 90, down 180, left 270.
 float SwipeBearingDeg(platform::Vec2 delta_px);
 // The swipe of a touch that moved by `delta_px` between press and release `duration_sec` apart.

@@ -5,24 +5,24 @@
 #include "platform/scene/SceneObject.h"
 
 void CLevelObjectSpace::SetActive(bool is_active) {
-    if (platform::SceneObject* o = LevelSceneObject.Get()) {
-        o->SetActive(is_active);
-        return;
-    }
-    platform::Log::Error("CLevelObjectSpace '" + LevelSceneObjectName +
-                         "': LevelSceneObject is not assigned!");
+    if (platform::SceneObject* o = AssignedObject()) o->SetActive(is_active);
 }
 
 void CLevelObjectSpace::LoadLevelObjects(CGameManagerBase& /*game_manager*/) {
-    platform::SceneObject* o = LevelSceneObject.Get();
-    if (!o) {
-        platform::Log::Error("CLevelObjectSpace '" + LevelSceneObjectName +
-                             "': LevelSceneObject is not assigned!");
-        return;
-    }
+    platform::SceneObject* o = AssignedObject();
+    if (!o) return;
     LevelObject = o->GetComponent<CLevelObject>();
     if (!LevelObject) {
         platform::Log::Error("CLevelObjectSpace '" + LevelSceneObjectName + "': object '" +
                              o->Name() + "' has no CLevelObject");
     }
+}
+
+platform::SceneObject* CLevelObjectSpace::AssignedObject() const {
+    platform::SceneObject* o = LevelSceneObject.Get();
+    if (!o) {
+        platform::Log::Error("CLevelObjectSpace '" + LevelSceneObjectName +
+                             "': LevelSceneObject is not assigned!");
+    }
+    return o;
 }

@@ -21,4 +21,8 @@ public:
     void SetActive(bool is_active);
     // Looks up the level component of the scene object; nothing else.
     void LoadLevelObjects(CGameManagerBase& game_manager);
+
+private:
+    // LevelSceneObject, or null with an error line naming this record.
+    platform::SceneObject* AssignedObject() const;
 };

@@ -22,7 +22,9 @@ void CTaggedObjectCacher::DestroyAllActiveChildsObjectsForGivenTag(platform::Sce
 
 void CTaggedObjectCacher::SetActiveAllComponentForGivenTag(const std::string& tag, bool val) {
     for (const Entry& e : GetObjectsOfGivenTag(tag)) {
-        if (dynamic_cast<platform::Component*>(e.Get())) SceneObjectOf(e.Get())->SetActive(val);
+        if (auto* c = dynamic_cast<platform::Component*>(e.Get())) {
+            c->GetSceneObject().SetActive(val);
+        }
     }
 }
 
@@ -59,12 +61,6 @@ platform::Object* CTaggedObjectCacher::EntryAt(const std::string& tag, std::size
         return nullptr;
     }
     return list[ind].Get();
-}
-
-platform::SceneObject* CTaggedObjectCacher::SceneObjectOf(platform::Object* entry) {
-    if (auto* o = dynamic_cast<platform::SceneObject*>(entry)) return o;
-    if (auto* c = dynamic_cast<platform::Component*>(entry)) return &c->GetSceneObject();
-    return nullptr;
 }
 
 platform::SceneObject* CTaggedObjectCacher::CloneOne(platform::SceneObject& source, bool is_active,

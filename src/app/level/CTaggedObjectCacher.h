@@ -67,8 +67,6 @@ private:
     static void WalkTagged(platform::SceneObject& parent, const std::string& tag, Visit&& visit);
     // The entry at `ind`, or null with an error line when the list is shorter.
     platform::Object* EntryAt(const std::string& tag, std::size_t ind);
-    // The scene object an entry stands for (itself, or the object its component sits on).
-    static platform::SceneObject* SceneObjectOf(platform::Object* entry);
     // A copy of `source` named, placed and activated as the clone operations promise.
     static platform::SceneObject* CloneOne(platform::SceneObject& source, bool is_active,
                                            bool make_sibling);
@@ -128,8 +126,9 @@ std::vector<T*> CTaggedObjectCacher::CloneAllComponentForGivenTag(
     const EntryList sources = GetObjectsOfGivenTag(tag);
     std::vector<T*> out;
     for (const Entry& e : sources) {
-        if (!dynamic_cast<platform::Component*>(e.Get())) continue;
-        platform::SceneObject* copy = CloneOne(*SceneObjectOf(e.Get()), is_active,
+        auto* source = dynamic_cast<platform::Component*>(e.Get());
+        if (!source) continue;
+        platform::SceneObject* copy = CloneOne(source->GetSceneObject(), is_active,
                                                make_sibling_cloned_object_with_source_object);
         if (!copy) continue;
         if (T* t = copy->GetComponent<T>()) out.push_back(t);

@@ -1,6 +1,6 @@
 #include "progression/upgrade/CRangedFloatParam.h"
 
-#include <algorithm>
+#include "platform/core/Math.h"
 
 float CRangedFloatParam::LerpValue(int curr_level, int min_level, int max_level) const {
     float t = 0.0f;
@@ -10,5 +10,5 @@ float CRangedFloatParam::LerpValue(int curr_level, int min_level, int max_level)
         t = (static_cast<float>(curr_level) - static_cast<float>(min_level)) /
             (static_cast<float>(max_level) - static_cast<float>(min_level));
     }
-    return MinVal + (MaxVal - MinVal) * std::clamp(t, 0.0f, 1.0f);
+    return MinVal + (MaxVal - MinVal) * platform::Clamp01(t);
 }

@@ -41,15 +41,16 @@ void CUpgradableObjectBase::Awake() {
     Listeners.clear();
     for (std::size_t i = 0; i < UpgradeListners.size(); ++i) {
         const platform::Ref<platform::Component>& ref = UpgradeListners[i];
-        const std::string where = "CUpgradableObjectBase on \"" + Name() + "\": UpgradeListners[" +
-                                  std::to_string(i) + "]";
-        if (!ref.Get()) {
-            platform::Log::Error(where + " is not assigned; skipped");
-        } else if (!AsListener(ref)) {
-            platform::Log::Error(where + " (on \"" + ref->Name() +
-                                 "\") does not implement IUpgradeListener; skipped");
-        } else {
+        if (AsListener(ref)) {
             Listeners.push_back(ref);
+            continue;
+        }
+        const std::string entry = "UpgradeListners[" + std::to_string(i) + "]";
+        if (!ref.Get()) {
+            ReportError(entry + " is not assigned; skipped");
+        } else {
+            ReportError(entry + " (on \"" + ref->Name() +
+                        "\") does not implement IUpgradeListener; skipped");
         }
     }
     int stored = 0;
@@ -71,27 +72,27 @@ IUpgradeListener* CUpgradableObjectBase::AsListener(const platform::Ref<platform
     return dynamic_cast<IUpgradeListener*>(ref.Get());
 }
 
-int CUpgradableObjectBase::GetCost() {
+void CUpgradableObjectBase::ReportError(const std::string& problem) const {
+    platform::Log::Error("CUpgradableObjectBase on \"" + Name() + "\": " + problem);
+}
+
+IUpgradeMethod* CUpgradableObjectBase::CostMethod() const {
     IUpgradeMethod* method = UpgradeCostCalculator.Get();
-    if (!method) {
-        platform::Log::Error("CUpgradableObjectBase on \"" + Name() +
-                             "\": UpgradeCostCalculator is not assigned!");
-        return 0;
-    }
-    return method->GetCost(CurrentLevel);
+    if (!method) ReportError("UpgradeCostCalculator is not assigned!");
+    return method;
+}
+
+int CUpgradableObjectBase::GetCost() {
+    IUpgradeMethod* method = CostMethod();
+    return method ? method->GetCost(CurrentLevel) : 0;
 }
 
 bool CUpgradableObjectBase::Upgrade() {
     if (IsFull()) return false;
-    if (!UpgradeCostCalculator.Get()) {
-        platform::Log::Error("CUpgradableObjectBase on \"" + Name() +
-                             "\": UpgradeCostCalculator is not assigned!");
-        return false;
-    }
+    if (!CostMethod()) return false;
     CUserPersistentData* user_data = CUserPersistentData::Instance.Get();
     if (!user_data) {
-        platform::Log::Error("CUpgradableObjectBase on \"" + Name() +
-                             "\": no CUserPersistentData to pay the upgrade with");
+        ReportError("no CUserPersistentData to pay the upgrade with");
         return false;
     }
     const int cost = GetCost();
@@ -107,8 +108,7 @@ void CUpgradableObjectBase::Save() { CPrefKeyManager::SetKeyVal(StorageKey(), Cu
 float CUpgradableObjectBase::GetUpgradeIncrement() {
     IUpgradeListener* first = Listeners.empty() ? nullptr : AsListener(Listeners.front());
     if (!first) {
-        platform::Log::Error("CUpgradableObjectBase on \"" + Name() +
-                             "\": GetUpgradeIncrement needs an upgrade listener and has none");
+        ReportError("GetUpgradeIncrement needs an upgrade listener and has none");
         return 0.0f;
     }
     return first->GetUpgradeIncrement();

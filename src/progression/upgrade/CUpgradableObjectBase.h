@@ -50,5 +50,10 @@ protected:
     static IUpgradeListener* AsListener(const platform::Ref<platform::Component>& ref);
 
 private:
+    // An error line that names this object.
+    void ReportError(const std::string& problem) const;
+    // The calculator; null, with an error line, when none is assigned.
+    IUpgradeMethod* CostMethod() const;
+
     LevelListener upgrade_listener_;
 };

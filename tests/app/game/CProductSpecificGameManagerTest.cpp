@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/game/GameManagerTestKit.h"
-#include "platform/camera/ClearShotCamera.h"
 #include "platform/camera/FollowBody.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Math.h"
@@ -27,18 +26,6 @@ using Scene = LevelScene<CProductSpecificGameManager>;
 
 // Frames of 1/64 s: fine enough to see 0.1 s pauses, and binary-exact.
 constexpr double FineFrameSec = 1.0 / 64.0;
-
-struct Rig {
-    explicit Rig(platform::World& world) {
-        rig = &world.CreateObject("CM ClearShot").AddComponent<platform::ClearShotCamera>();
-        platform::SceneObject& v = world.CreateObject("CM vcam", &rig->GetSceneObject());
-        vcam = &v.AddComponent<platform::VirtualCamera>();
-        body = &v.AddComponent<platform::FollowBody>();
-    }
-    platform::ClearShotCamera* rig;
-    platform::VirtualCamera* vcam;
-    platform::FollowBody* body;
-};
 
 void ExpectSameRotation(const Quat& actual, const Quat& expected, float tolerance_deg = 0.01f) {
     EXPECT_LE(platform::AngleDeg(actual, expected), tolerance_deg);
@@ -106,7 +93,7 @@ TEST(ProductSpecificGameManager, TimedRewardTotals) {
 
 TEST(ProductSpecificGameManager, ASecondCameraTransitionStartsWhereTheFirstWasStopped) {
     Scene s(0.125);
-    Rig cam(s.world);
+    gametest::CameraRig cam(s.world);
     s.game->SetVcamCamera(cam.rig);
     cam.body->SetFollowOffset({0, 0, -10});
     s.Frames(1);
@@ -138,7 +125,7 @@ TEST(ProductSpecificGameManager, ASecondCameraTransitionStartsWhereTheFirstWasSt
 
 TEST(ProductSpecificGameManager, TheRigKeepsItsRotationWhileTheLevelRuns) {
     Scene s;
-    Rig cam(s.world);
+    gametest::CameraRig cam(s.world);
     s.game->SetVcamCamera(cam.rig);
     s.game->CameraRotTest = QuatFromEulerDeg(10, 20, 0);
 

@@ -8,39 +8,17 @@
 #include "app/game/CCameraShaker.h"
 #include "app/game/CGameManagerBase.h"
 #include "app/game/GameManagerTestKit.h"
-#include "platform/camera/AimComposer.h"
 #include "platform/camera/Camera.h"
-#include "platform/camera/ClearShotCamera.h"
-#include "platform/camera/FollowBody.h"
-#include "platform/camera/Noise.h"
 #include "platform/camera/VirtualCamera.h"
 #include "support/ExpectNear.h"
 #include "support/LogCapture.h"
 
+using gametest::CameraRig;
 using gametest::FixedFrames;
 using gametest::LevelScene;
 using platform::Vec3;
 
 namespace {
-
-// A clear-shot rig with one virtual camera carrying a follow body, an aim, a noise and a shaker.
-struct CameraRig {
-    explicit CameraRig(platform::World& world) {
-        rig = &world.CreateObject("CM ClearShot").AddComponent<platform::ClearShotCamera>();
-        platform::SceneObject& v = world.CreateObject("CM vcam", &rig->GetSceneObject());
-        vcam = &v.AddComponent<platform::VirtualCamera>();
-        body = &v.AddComponent<platform::FollowBody>();
-        aim = &v.AddComponent<platform::AimComposer>();
-        noise = &v.AddComponent<platform::Noise>();
-        shaker = &v.AddComponent<CCameraShaker>();
-    }
-    platform::ClearShotCamera* rig;
-    platform::VirtualCamera* vcam;
-    platform::FollowBody* body;
-    platform::AimComposer* aim;
-    platform::Noise* noise;
-    CCameraShaker* shaker;
-};
 
 // ---- shaker ------------------------------------------------------------------------------------
 

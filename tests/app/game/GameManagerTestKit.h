@@ -8,10 +8,16 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/game/CCameraShaker.h"
 #include "app/game/CGameManagerBase.h"
 #include "app/game/CLevelProcessorBase.h"
 #include "foundation/CTime.h"
+#include "platform/camera/AimComposer.h"
 #include "platform/camera/Camera.h"
+#include "platform/camera/ClearShotCamera.h"
+#include "platform/camera/FollowBody.h"
+#include "platform/camera/Noise.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/core/InputScript.h"
 #include "platform/core/TimeSource.h"
 #include "platform/scene/World.h"
@@ -126,6 +132,25 @@ inline Journal AtFrame(const Journal& journal, std::int64_t frame) {
     }
     return out;
 }
+
+// A clear-shot rig with one virtual camera carrying a follow body, an aim, a noise and a shaker.
+struct CameraRig {
+    explicit CameraRig(platform::World& world) {
+        rig = &world.CreateObject("CM ClearShot").AddComponent<platform::ClearShotCamera>();
+        platform::SceneObject& v = world.CreateObject("CM vcam", &rig->GetSceneObject());
+        vcam = &v.AddComponent<platform::VirtualCamera>();
+        body = &v.AddComponent<platform::FollowBody>();
+        aim = &v.AddComponent<platform::AimComposer>();
+        noise = &v.AddComponent<platform::Noise>();
+        shaker = &v.AddComponent<CCameraShaker>();
+    }
+    platform::ClearShotCamera* rig;
+    platform::VirtualCamera* vcam;
+    platform::FollowBody* body;
+    platform::AimComposer* aim;
+    platform::Noise* noise;
+    CCameraShaker* shaker;
+};
 
 // Keeps the credited coins in memory, without the preference store.
 class CountingUserData : public CUserPersistentData {

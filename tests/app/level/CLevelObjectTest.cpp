@@ -22,6 +22,7 @@
 
 namespace {
 
+using leveltest::AddRig;
 using leveltest::LevelSceneTest;
 using Tags = CProductSpecificItemTags;
 using platform::SceneObject;
@@ -33,12 +34,6 @@ SceneObject& Piece(SceneObject& parent, const std::string& name, const std::stri
     o.SetTag(tag);
     o.GetTransform().SetLocalPosition({0.0f, 0.0f, z});
     return o;
-}
-
-// A camera rig below `level`, with or without its clear-shot camera.
-void Rig(SceneObject& level, bool with_camera) {
-    SceneObject& rig = Piece(level, level.Name() + " Rig", Tags::CMCamera);
-    if (with_camera) rig.AddComponent<platform::ClearShotCamera>();
 }
 
 // Level1: the processor on the level object; below it the rig (from the fixture), the track,
@@ -163,7 +158,7 @@ TEST_F(LevelSceneTest, ALevelMissingItsPiecesLeavesNothingOfTheLevelBeforeHanded
     const Case cases[] = {
         {"complete luggage-run level",
          [](SceneObject& o) -> CLevelObject& {
-             Rig(o, true);
+             AddRig(o, true);
              o.AddComponent<CProductSpecificLevelProcessor>();
              return o.AddComponent<CProductSpecificLevelObject>();
          },
@@ -177,7 +172,7 @@ TEST_F(LevelSceneTest, ALevelMissingItsPiecesLeavesNothingOfTheLevelBeforeHanded
          {"\"CMCamera\"", "CProductSpecificLevelProcessor"}},
         {"complete stand-in level",
          [](SceneObject& o) -> CLevelObject& {
-             Rig(o, true);
+             AddRig(o, true);
              o.AddComponent<CStandInLevelProcessor>();
              return o.AddComponent<CStandInLevelObject>();
          },
@@ -185,7 +180,7 @@ TEST_F(LevelSceneTest, ALevelMissingItsPiecesLeavesNothingOfTheLevelBeforeHanded
          {}},
         {"stand-in level with a rig that has no camera, and no processor",
          [](SceneObject& o) -> CLevelObject& {
-             Rig(o, false);
+             AddRig(o, false);
              return o.AddComponent<CStandInLevelObject>();
          },
          false,

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/level/LevelTestSupport.h"
-#include "platform/core/TimeSource.h"
+#include "foundation/FoundationTestSupport.h"
 #include "support/ExpectNear.h"
 #include "support/LogCapture.h"
 
@@ -20,12 +20,6 @@ std::vector<std::string> Names(const std::vector<SceneObject*>& objects) {
     std::vector<std::string> out;
     for (const SceneObject* o : objects) out.push_back(o ? o->Name() : "<none>");
     return out;
-}
-
-platform::WorldConfig FixedFrames() {
-    platform::WorldConfig config;
-    config.Time = std::make_unique<platform::FixedStepSource>(0.25);
-    return config;
 }
 
 // Level
@@ -44,7 +38,7 @@ protected:
         Tagged(world, level, "C", "X").AddComponent<Marker>();
     }
 
-    platform::World world{FixedFrames()};
+    platform::World world{foundationtest::FixedFrames(0.25)};
     SceneObject& level = world.CreateObject("Level");
     SceneObject* b1 = nullptr;
     CTaggedObjectCacher cache;
@@ -163,7 +157,7 @@ protected:
         EXPECT_NE(&copy, &source);
     }
 
-    platform::World world{FixedFrames()};
+    platform::World world{foundationtest::FixedFrames(0.25)};
     SceneObject& level = world.CreateObject("Level");
     SceneObject& holder = world.CreateObject("Holder", &level);
     CTaggedObjectCacher cache;

@@ -20,6 +20,14 @@
 
 namespace leveltest {
 
+// A camera rig below `level` ("<level> Rig", tagged "CMCamera"), with or without its clear-shot
+// camera.
+inline void AddRig(platform::SceneObject& level, bool with_camera = true) {
+    platform::SceneObject& rig = level.GetWorld().CreateObject(level.Name() + " Rig", &level);
+    rig.SetTag(CItemTags::CMCamera);
+    if (with_camera) rig.AddComponent<platform::ClearShotCamera>();
+}
+
 // Three scenes in the build (start-up, two levels); loads are written down, not made.
 class RecordingSceneManager : public CSceneManagerBase {
 public:
@@ -62,9 +70,7 @@ protected:
     Level& AddLevel(const std::string& name) {
         platform::SceneObject& o = world.CreateObject(name);
         o.SetTag("Level");
-        platform::SceneObject& rig = world.CreateObject(name + " Rig", &o);
-        rig.SetTag(CItemTags::CMCamera);
-        rig.AddComponent<platform::ClearShotCamera>();
+        AddRig(o);
         return o.AddComponent<Level>();
     }
 

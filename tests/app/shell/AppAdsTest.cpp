@@ -264,10 +264,7 @@ TEST(AppAds, LevelEndInterstitialIsAskedForAndWaitedOn) {
         setup.WithAds = c.with_ads;
         setup.AdsEnabled = c.enabled;
         AppScene scene(setup);
-        if (scene.ads) scene.ads->HasIntersitialAd = c.interstitial_ready;
-        scene.gm->ReadyForInterstitial = c.game_ready;
-        scene.StartFromMenu();
-        scene.gm->SetEndGameState(EEndGameState::Win);
+        scene.WinWithInterstitial(c.interstitial_ready, c.game_ready);
         scene.Frames(1);
         const float ended = scene.Now();
         ASSERT_TRUE(scene.RunUntilState(EAppState::Wait));
@@ -296,10 +293,7 @@ TEST(AppAds, AShownInterstitialIsWaitedForUntilItCloses) {
         SceneSetup setup;
         setup.WithAds = true;
         AppScene scene(setup);
-        scene.ads->HasIntersitialAd = true;
-        scene.gm->ReadyForInterstitial = true;
-        scene.StartFromMenu();
-        scene.gm->SetEndGameState(EEndGameState::Win);
+        scene.WinWithInterstitial(true, true);
         ASSERT_TRUE(scene.RunUntilState(EAppState::WaitLevelFinishAdClose, 1.0f));
         if (c.shown) ScriptedAds::PublishInterstitial(EAdsDeliveryStatus::Displayed);
         scene.RunFor(c.closes_after_sec);
@@ -318,10 +312,7 @@ TEST(AppAds, ALaterLevelsInterstitialThatNeverShowsIsGivenUp) {
     SceneSetup setup;
     setup.WithAds = true;
     AppScene scene(setup);
-    scene.ads->HasIntersitialAd = true;
-    scene.gm->ReadyForInterstitial = true;
-    scene.StartFromMenu();
-    scene.gm->SetEndGameState(EEndGameState::Win);
+    scene.WinWithInterstitial(true, true);
     ASSERT_TRUE(scene.RunUntilState(EAppState::WaitLevelFinishAdClose, 1.0f));
     ScriptedAds::PublishInterstitial(EAdsDeliveryStatus::Displayed);
     ScriptedAds::PublishInterstitial(EAdsDeliveryStatus::Hidden);

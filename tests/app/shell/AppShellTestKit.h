@@ -263,7 +263,8 @@ struct SceneSetup {
 // A world with the subjects, the services asked for and one level scene's app object.
 class AppScene {
 public:
-    explicit AppScene(const SceneSetup& setup = {}, double frame_sec = FrameSec) {
+    explicit AppScene(const SceneSetup& setup = {}, double frame_sec = FrameSec)
+        : frame_sec_(static_cast<float>(frame_sec)) {
         platform::PrefStore::SetCurrent(&prefs);
         for (const auto& [key, value] : setup.StoredInts) prefs.SetInt(key, value);
         instant = setup.LaunchMode == EAppLaunchMode::InstantGameplayLoad;
@@ -317,15 +318,15 @@ public:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world->Frame();
     }
-    // Frames until `seconds` more of game time have passed.
-    void RunFor(float seconds) { Frames(static_cast<int>(seconds / FrameSec + 0.5f)); }
+    // Frames until `seconds` more of unscaled time have passed.
+    void RunFor(float seconds) { Frames(static_cast<int>(seconds / frame_sec_ + 0.5f)); }
     float Now() const { return world->Time().TimeSinceStart(); }
     float Unscaled() const { return world->Time().UnscaledTimeSinceStart(); }
 
     // Frames until `done` holds, for at most `max_seconds`; false when it never did.
     template <class Done>
     bool RunUntil(Done done, float max_seconds = 10.0f) {
-        for (float t = 0.0f; t <= max_seconds; t += FrameSec) {
+        for (float t = 0.0f; t <= max_seconds; t += frame_sec_) {
             if (done()) return true;
             world->Frame();
         }
@@ -350,6 +351,14 @@ public:
     void FinishLevel(EEndGameState result) {
         gm->SetEndGameState(result);
         ASSERT_TRUE(RunUntilState(EAppState::Wait));
+    }
+    // A level played from the menu and won, with the level-end interstitial (when there is an
+    // ads manager) and the game manager ready for it or not; the machine has not seen the end yet.
+    void WinWithInterstitial(bool interstitial_ready, bool game_ready) {
+        if (ads) ads->HasIntersitialAd = interstitial_ready;
+        gm->ReadyForInterstitial = game_ready;
+        StartFromMenu();
+        gm->SetEndGameState(EEndGameState::Win);
     }
     // A level played from the menu to the result screen.
     void PlayToResult(EEndGameState result, int coins = 0) {
@@ -380,6 +389,9 @@ public:
     CProductSpecificApp* app = nullptr;
     platform::Text* level_text = nullptr;
     bool instant = false;
+
+private:
+    float frame_sec_;
 };
 
 }  // namespace apptest

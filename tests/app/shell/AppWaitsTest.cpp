@@ -28,13 +28,6 @@ void PlayToResultAndAskForTheVideo(AppScene& scene) {
     scene.app->OnNextLevelWithWithMultipliedCoinClicked();
 }
 
-void EndTheLevel(AppScene& scene, bool interstitial_ready, bool game_ready) {
-    scene.ads->HasIntersitialAd = interstitial_ready;
-    scene.gm->ReadyForInterstitial = game_ready;
-    scene.StartFromMenu();
-    scene.gm->SetEndGameState(EEndGameState::Win);
-}
-
 TEST(AppWaits, EachWaitEndsOnItsOwnClockAndComparison) {
     constexpr int NotAtHalfSpeed = 0;
     struct Case {
@@ -72,13 +65,13 @@ TEST(AppWaits, EachWaitEndsOnItsOwnClockAndComparison) {
          EAppState::RewardedAdDeliverRewardedCoins, 12, 24},
         {"level-end ad readiness: at 2.101 s of game time", with_ads,
          [](AppScene& scene) {
-             EndTheLevel(scene, false, false);
+             scene.WinWithInterstitial(false, false);
              ASSERT_TRUE(scene.RunUntilState(EAppState::WaitLevelFinishAd));
          },
          EAppState::WaitLevelFinishAd, 9, 17},
         {"level-end ad show-up: after 2 s of game time", with_ads,
          [](AppScene& scene) {
-             EndTheLevel(scene, true, true);
+             scene.WinWithInterstitial(true, true);
              ASSERT_TRUE(scene.RunUntilState(EAppState::WaitLevelFinishAdClose));
          },
          EAppState::WaitLevelFinishAdClose, 9, 17},
