@@ -1,5 +1,4 @@
 #pragma once
-#include "support/LogCapture.h"
 // A world whose frames last a fixed, binary-exact time, with the game clock zeroed on it, and a
 // collector of debug log lines.
 #include <memory>
@@ -11,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TimeSource.h"
 #include "platform/scene/World.h"
+#include "support/LogCapture.h"
 
 namespace foundationtest {
 

@@ -94,20 +94,16 @@ void AudioSource::Stop() {
     paused_ = false;
 }
 
-void AudioSource::Pause() {
-    if (paused_) return;
-    paused_ = true;
-    AudioBackend& backend = AudioBackend::Installed();
-    if (main_) backend.PauseVoice(main_->Id, true);
-    for (const Voice& v : one_shots_) backend.PauseVoice(v.Id, true);
-}
+void AudioSource::Pause() { SetPaused(true); }
 
-void AudioSource::UnPause() {
-    if (!paused_) return;
-    paused_ = false;
+void AudioSource::UnPause() { SetPaused(false); }
+
+void AudioSource::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
     AudioBackend& backend = AudioBackend::Installed();
-    if (main_) backend.PauseVoice(main_->Id, false);
-    for (const Voice& v : one_shots_) backend.PauseVoice(v.Id, false);
+    if (main_) backend.PauseVoice(main_->Id, paused);
+    for (const Voice& v : one_shots_) backend.PauseVoice(v.Id, paused);
 }
 
 bool AudioSource::IsPlaying() const { return !paused_ && (main_ || !one_shots_.empty()); }
@@ -145,16 +141,8 @@ void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::ReadFields(FieldReader& f) {
     AudioClipLibrary::Shared().ReadField(f, "Clip", clip_);
-    f.Read("Volume", volume_);
-    if (!(volume_ >= 0.0f && volume_ <= 1.0f)) {
-        f.ReportError("Volume", "must lie in [0, 1]; clamped");
-        volume_ = Clamped(volume_, 0.0f, 1.0f);
-    }
-    f.Read("Pitch", pitch_);
-    if (!(pitch_ >= 0.0f && pitch_ <= MaxPitch)) {
-        f.ReportError("Pitch", "must lie in [0, 3]; clamped");
-        pitch_ = Clamped(pitch_, 0.0f, MaxPitch);
-    }
+    f.ReadClamped("Volume", volume_, 0.0f, 1.0f);
+    f.ReadClamped("Pitch", pitch_, 0.0f, MaxPitch);
     f.Read("Loop", loop_);
     f.Read("Mute", mute_);
     f.Read("PlayOnAwake", play_on_awake_);

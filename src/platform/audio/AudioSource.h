@@ -72,6 +72,7 @@ private:
     void StartVoice(const Voice& voice);
     void StopVoice(const Voice& voice);
     void UpdateVoices();
+    void SetPaused(bool paused);
     // True when the voice has reached its end.
     bool AdvanceVoice(Voice& voice, float step);
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/camera/LensSettings.h"
 #include "platform/core/Log.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/World.h"
@@ -12,13 +15,15 @@ namespace platform {
 
 namespace {
 
-constexpr float MinFieldOfViewDeg = 0.1f;
-constexpr float MaxFieldOfViewDeg = 179.0f;
-
 // Enabled cameras, so that Main() needs neither a scene walk nor an allocation.
 std::vector<Camera*>& EnabledCameras() {
     static std::vector<Camera*> cameras;
     return cameras;
+}
+
+std::optional<std::string> FieldOfViewProblem(float deg) {
+    if (FieldOfViewInRange(deg)) return std::nullopt;
+    return "must lie in [0.1, 179] degrees";
 }
 
 // Keeps a point at the camera's own position from dividing by zero.
@@ -50,7 +55,7 @@ void Camera::OnEnable() { EnabledCameras().push_back(this); }
 void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 
 void Camera::SetFieldOfViewDeg(float deg) {
-    if (!(deg >= MinFieldOfViewDeg && deg <= MaxFieldOfViewDeg)) {
+    if (!FieldOfViewInRange(deg)) {
         Log::Warning("camera '" + Name() + "': field of view " + std::to_string(deg) +
                      " deg is outside [0.1, 179]; clamped");
         deg = std::isnan(deg) ? 60.0f : std::clamp(deg, MinFieldOfViewDeg, MaxFieldOfViewDeg);
@@ -141,22 +146,8 @@ Mat4 Camera::ProjectionMatrix() const {
 }
 
 void Camera::ReadFields(FieldReader& f) {
-    float fov = field_of_view_deg_;
-    f.Read("FieldOfViewDeg", fov);
-    if (fov != field_of_view_deg_) {
-        if (fov >= MinFieldOfViewDeg && fov <= MaxFieldOfViewDeg) {
-            field_of_view_deg_ = fov;
-        } else {
-            f.ReportError("FieldOfViewDeg", "must lie in [0.1, 179] degrees");
-        }
-    }
-    f.Read("NearClip", near_clip_);
-    f.Read("FarClip", far_clip_);
-    if (!(near_clip_ > 0.0f && far_clip_ > near_clip_)) {
-        f.ReportError("NearClip", "needs 0 < NearClip < FarClip; using 0.3 and 1000");
-        near_clip_ = 0.3f;
-        far_clip_ = 1000.0f;
-    }
+    f.ReadChecked("FieldOfViewDeg", field_of_view_deg_, FieldOfViewProblem);
+    ReadClipPlanes(f, near_clip_, far_clip_);
     f.Read("Orthographic", orthographic_);
     f.Read("OrthographicSize", orthographic_size_);
     f.Read("BackgroundColor", background_color_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/camera/Camera.h"
+#include "platform/camera/LensSettings.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Log.h"
 
@@ -31,7 +32,8 @@ void CameraBrain::AfterLateUpdate(World& world) {
     live_ = live;
     const CameraState& state = live->UpdateState(world.Time().DeltaTime(), cut);
     camera->GetTransform().SetPositionAndRotation(state.Position, state.Rotation);
-    camera->SetFieldOfViewDeg(std::clamp(state.Lens.FieldOfViewDeg, 0.1f, 179.0f));
+    camera->SetFieldOfViewDeg(
+        std::clamp(state.Lens.FieldOfViewDeg, MinFieldOfViewDeg, MaxFieldOfViewDeg));
     camera->SetNearClip(state.Lens.NearClip);
     camera->SetFarClip(state.Lens.FarClip);
     camera->SetOrthographicSize(state.Lens.OrthographicSize);

@@ -20,13 +20,6 @@ float DampFraction(float damping_sec, float delta_time) {
 
 namespace {
 
-const ClearShotCamera* RigAbove(const SceneObject& object) {
-    for (const SceneObject* o = object.Parent(); o; o = o->Parent()) {
-        if (const auto* rig = o->GetComponent<ClearShotCamera>()) return rig;
-    }
-    return nullptr;
-}
-
 template <class T>
 T* EnabledOn(const SceneObject& object) {
     T* t = object.GetComponent<T>();
@@ -37,13 +30,13 @@ T* EnabledOn(const SceneObject& object) {
 
 Transform* VirtualCamera::EffectiveFollow() const {
     if (Transform* own = follow_.Get()) return own;
-    const ClearShotCamera* rig = RigAbove(GetSceneObject());
+    const ClearShotCamera* rig = RigAbove();
     return rig ? rig->Follow().Get() : nullptr;
 }
 
 Transform* VirtualCamera::EffectiveLookAt() const {
     if (Transform* own = look_at_.Get()) return own;
-    const ClearShotCamera* rig = RigAbove(GetSceneObject());
+    const ClearShotCamera* rig = RigAbove();
     return rig ? rig->LookAt().Get() : nullptr;
 }
 
@@ -73,18 +66,12 @@ void VirtualCamera::ReadFields(FieldReader& f) {
     VirtualCameraBase::ReadFields(f);
     f.ReadRecord("Lens", [this](FieldReader& lens) {
         lens.Read("FieldOfViewDeg", lens_.FieldOfViewDeg);
-        lens.Read("NearClip", lens_.NearClip);
-        lens.Read("FarClip", lens_.FarClip);
-        lens.Read("OrthographicSize", lens_.OrthographicSize);
-        if (!(lens_.FieldOfViewDeg >= 0.1f && lens_.FieldOfViewDeg <= 179.0f)) {
+        if (!FieldOfViewInRange(lens_.FieldOfViewDeg)) {
             lens.ReportError("FieldOfViewDeg", "must lie in [0.1, 179] degrees; using 60");
-            lens_.FieldOfViewDeg = 60.0f;
+            lens_.FieldOfViewDeg = LensSettings{}.FieldOfViewDeg;
         }
-        if (!(lens_.NearClip > 0.0f && lens_.FarClip > lens_.NearClip)) {
-            lens.ReportError("NearClip", "needs 0 < NearClip < FarClip; using 0.3 and 1000");
-            lens_.NearClip = 0.3f;
-            lens_.FarClip = 1000.0f;
-        }
+        ReadClipPlanes(lens, lens_.NearClip, lens_.FarClip);
+        lens.Read("OrthographicSize", lens_.OrthographicSize);
     });
     f.Read("Follow", follow_);
     f.Read("LookAt", look_at_);

@@ -30,17 +30,15 @@ void VirtualCameraBase::OnEnable() {
 
 void VirtualCameraBase::OnDisable() { std::erase(EnabledVirtualCameras(), this); }
 
-bool VirtualCameraBase::IsInsideRig() const {
-    for (const SceneObject* o = GetSceneObject().Parent(); o; o = o->Parent()) {
-        if (o->GetComponent<ClearShotCamera>()) return true;
-    }
-    return false;
+ClearShotCamera* VirtualCameraBase::RigAbove() const {
+    const SceneObject* parent = GetSceneObject().Parent();
+    return parent ? parent->GetComponentInParent<ClearShotCamera>() : nullptr;
 }
 
 VirtualCameraBase* VirtualCameraBase::HighestPriority(const World& world) {
     VirtualCameraBase* best = nullptr;
     for (VirtualCameraBase* c : EnabledVirtualCameras()) {
-        if (&c->GetWorld() != &world || !c->IsActiveAndEnabled() || c->IsInsideRig()) continue;
+        if (&c->GetWorld() != &world || !c->IsActiveAndEnabled() || c->RigAbove()) continue;
         if (!best || c->priority_ > best->priority_ ||
             (c->priority_ == best->priority_ && c->enable_order_ > best->enable_order_)) {
             best = c;

@@ -9,6 +9,7 @@
 
 namespace platform {
 
+class ClearShotCamera;
 class VirtualCamera;
 class World;
 
@@ -28,9 +29,11 @@ public:
     void OnDisable() override;
     void ReadFields(FieldReader& fields) override;
 
-private:
-    bool IsInsideRig() const;
+protected:
+    // The nearest clear-shot rig above this camera's object; null when it stands alone.
+    ClearShotCamera* RigAbove() const;
 
+private:
     int priority_ = 10;
     std::uint64_t enable_order_ = 0;
 };

@@ -1,20 +1,11 @@
 #include "platform/core/Clock.h"
 
 #include <cmath>
-#include <cstdio>
-#include <string>
 
 #include "platform/core/Log.h"
+#include "platform/core/ValueText.h"
 
 namespace platform {
-
-namespace {
-std::string NumberText(float v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
-    return text;
-}
-}  // namespace
 
 Clock::Clock(std::unique_ptr<TimeSource> source) : source_(std::move(source)) {
     if (!source_) source_ = std::make_unique<FixedStepSource>();

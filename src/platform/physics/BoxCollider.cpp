@@ -3,17 +3,25 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
-#include "platform/physics/VectorText.h"
+#include "platform/core/ValueText.h"
+#include "platform/physics/FiniteOrReported.h"
 #include "platform/scene/FieldReader.h"
 
 namespace platform {
 
+namespace {
+std::optional<std::string> CenterProblem(const Vec3& center) {
+    if (IsFinite(center)) return std::nullopt;
+    return "centre " + VectorText(center) + " is not a finite number";
+}
+}  // namespace
+
 BoxCollider::BoxCollider(const Vec3& center, const Vec3& size, bool is_trigger) {
     // Not on an object yet, so the error line cannot name one.
-    if (IsFinite(center)) {
-        center_ = center;
+    if (auto problem = CenterProblem(center)) {
+        Log::Error("BoxCollider: " + *problem);
     } else {
-        Log::Error("BoxCollider: centre " + VectorText(center) + " is not a finite number");
+        center_ = center;
     }
     if (auto problem = SizeProblem(size)) {
         Log::Error("BoxCollider: " + *problem + "; the unit size is used");
@@ -58,20 +66,8 @@ OrientedBox BoxCollider::WorldBox() const {
 }
 
 void BoxCollider::ReadFields(FieldReader& fields) {
-    Vec3 center = center_;
-    fields.Read("Center", center);
-    if (IsFinite(center)) {
-        center_ = center;
-    } else {
-        fields.ReportError("Center", "centre " + VectorText(center) + " is not a finite number");
-    }
-    Vec3 size = size_;
-    fields.Read("Size", size);
-    if (auto problem = SizeProblem(size)) {
-        fields.ReportError("Size", *problem);
-    } else {
-        size_ = size;
-    }
+    fields.ReadChecked("Center", center_, CenterProblem);
+    fields.ReadChecked("Size", size_, SizeProblem);
     bool is_trigger = IsTrigger();
     fields.Read("IsTrigger", is_trigger);
     SetTrigger(is_trigger);

@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/core/ValueText.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/FiniteOrReported.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/VectorText.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/World.h"
 
@@ -23,6 +24,25 @@ bool IsZero(const Vec3& v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 
 // The box of a body with no collider, for the response to torques only.
 constexpr float PointBodyInertiaHalfSide = 0.5f;
+
+// What the body turns about and how it resists turning: the centre, rotation and shape of its
+// contact box, or, without one, a point at its origin with the inertia of a small cube.
+struct BodyPose {
+    Vec3 Center{0.0f};
+    Quat Rotation = IdentityQuat();
+    BodyShape Shape;
+};
+
+BodyPose PoseOf(const Transform& t, const BoxCollider* box, float mass) {
+    if (box) {
+        const OrientedBox world_box = box->WorldBox();
+        return {world_box.Center, box->GetTransform().Rotation(),
+                BodyShape::SolidBox(world_box.HalfExtents, mass)};
+    }
+    BodyShape point = BodyShape::SolidBox(Vec3(PointBodyInertiaHalfSide), mass);
+    point.HalfExtents = Vec3(0.0f);
+    return {t.Position(), t.Rotation(), point};
+}
 
 }  // namespace
 
@@ -107,13 +127,7 @@ void RigidBody::ReadFields(FieldReader& fields) {
     fields.Read("IsKinematic", kinematic);
     SetKinematic(kinematic);
     fields.Read("UseGravity", use_gravity_);
-    float mass = mass_;
-    fields.Read("Mass", mass);
-    if (auto problem = MassProblem(mass)) {
-        fields.ReportError("Mass", *problem);
-    } else {
-        mass_ = mass;
-    }
+    fields.ReadChecked("Mass", mass_, MassProblem);
     fields.Read("Drag", drag_);
     fields.Read("AngularDrag", angular_drag_);
     fields.Read("MaxAngularVelocity", max_angular_velocity_);
@@ -156,12 +170,8 @@ void RigidBody::AddTorque(const Vec3& torque, ForceMode mode) {
             angular_acceleration_ += torque;
             break;
         case ForceMode::Impulse: {
-            const BoxCollider* box = ContactCollider();
-            const Quat rotation = box ? box->GetTransform().Rotation() : GetTransform().Rotation();
-            const BodyShape shape =
-                box ? BodyShape::SolidBox(box->WorldBox().HalfExtents, mass_)
-                    : BodyShape::SolidBox(Vec3(PointBodyInertiaHalfSide), mass_);
-            angular_velocity_ += shape.ApplyInverseInertia(rotation, torque);
+            const BodyPose pose = PoseOf(GetTransform(), ContactCollider(), mass_);
+            angular_velocity_ += pose.Shape.ApplyInverseInertia(pose.Rotation, torque);
             break;
         }
         case ForceMode::VelocityChange:
@@ -180,7 +190,7 @@ void RigidBody::Sleep() {
     still_time_ = 0.0f;
     velocity_ = Vec3(0.0f);
     angular_velocity_ = Vec3(0.0f);
-    force_ = acceleration_ = torque_ = angular_acceleration_ = Vec3(0.0f);
+    ClearAccumulatedForces();
     sleep_position_ = GetTransform().Position();
     sleep_rotation_ = GetTransform().Rotation();
 }
@@ -226,6 +236,10 @@ BoxCollider* RigidBody::ContactCollider() const {
     return child && child->IsActiveAndEnabled() ? child : nullptr;
 }
 
+void RigidBody::ClearAccumulatedForces() {
+    force_ = acceleration_ = torque_ = angular_acceleration_ = Vec3(0.0f);
+}
+
 void RigidBody::ApplyPendingMoves() {
     if (!pending_position_ && !pending_rotation_) return;
     Transform& t = GetTransform();
@@ -238,7 +252,7 @@ void RigidBody::ApplyPendingMoves() {
 void RigidBody::Simulate(const PhysicsStepContext& context) {
     ApplyPendingMoves();
     if (is_kinematic_) {
-        force_ = acceleration_ = torque_ = angular_acceleration_ = Vec3(0.0f);
+        ClearAccumulatedForces();
         return;
     }
     if (sleeping_) {
@@ -247,29 +261,17 @@ void RigidBody::Simulate(const PhysicsStepContext& context) {
     }
     const float dt = context.Dt;
     Transform& t = GetTransform();
-    const BoxCollider* box = ContactCollider();
+    const BodyPose pose = PoseOf(t, ContactCollider(), mass_);
+    const BodyShape& shape = pose.Shape;
 
-    // The body turns about the centre of its box (or its own origin without one).
     BodyState state;
-    BodyShape shape;
-    if (box) {
-        const OrientedBox world_box = box->WorldBox();
-        state.Position = world_box.Center;
-        state.Rotation = box->GetTransform().Rotation();
-        shape = BodyShape::SolidBox(world_box.HalfExtents, mass_);
-    } else {
-        state.Position = t.Position();
-        state.Rotation = t.Rotation();
-        shape = BodyShape::SolidBox(Vec3(PointBodyInertiaHalfSide), mass_);
-        shape.HalfExtents = Vec3(0.0f);
-    }
-    const Vec3 start_center = state.Position;
-    const Quat start_rotation = state.Rotation;
+    state.Position = pose.Center;
+    state.Rotation = pose.Rotation;
     state.Velocity = velocity_ + (force_ * shape.InverseMass + acceleration_) * dt;
     state.AngularVelocity =
         angular_velocity_ +
         (shape.ApplyInverseInertia(state.Rotation, torque_) + angular_acceleration_) * dt;
-    force_ = acceleration_ = torque_ = angular_acceleration_ = Vec3(0.0f);
+    ClearAccumulatedForces();
 
     BodyStepSettings settings;
     settings.Dt = dt;
@@ -295,8 +297,8 @@ void RigidBody::Simulate(const PhysicsStepContext& context) {
     }
 
     // Carry the object along with its box: the same turn about the box centre, then the move.
-    const Quat turn = glm::normalize(state.Rotation * glm::inverse(start_rotation));
-    t.SetPositionAndRotation(state.Position + turn * (t.Position() - start_center),
+    const Quat turn = glm::normalize(state.Rotation * glm::inverse(pose.Rotation));
+    t.SetPositionAndRotation(state.Position + turn * (t.Position() - pose.Center),
                              glm::normalize(turn * t.Rotation()));
     velocity_ = state.Velocity;
     angular_velocity_ = state.AngularVelocity;

@@ -81,6 +81,7 @@ private:
     bool NeedsStep() const { return !is_kinematic_ || pending_position_ || pending_rotation_; }
     void TellPhysics();
     void ApplyPendingMoves();
+    void ClearAccumulatedForces();
     bool MovedWhileAsleep() const;
     void UpdateSleep(const BodyStepOutcome& outcome, float dt);
     // The box the body rests on: a solid box collider on its object before a trigger one,

@@ -5,6 +5,49 @@
 
 namespace platform {
 
+namespace {
+
+// Float and colour properties live in lists of the same shape: {Id, Name, Value}.
+template <class Property>
+const Property* FindProperty(const std::vector<Property>& properties, int id) {
+    for (const Property& p : properties) {
+        if (p.Id == id) return &p;
+    }
+    return nullptr;
+}
+
+// A property set by id alone takes its name from the first call that gives one.
+template <class Property, class Value>
+void SetProperty(std::vector<Property>& properties, int id, std::string_view name,
+                 const Value& value) {
+    for (Property& p : properties) {
+        if (p.Id != id) continue;
+        p.Value = value;
+        if (p.Name.empty()) p.Name = std::string(name);
+        return;
+    }
+    properties.push_back(Property{id, std::string(name), value});
+}
+
+// Reads a list of {"Name", "Value"} entries; one without a name is reported and skipped.
+template <class Value, class Set>
+void ReadPropertyList(FieldReader& f, std::string_view field, const char* kind, Value absent,
+                      Set set) {
+    f.ReadArray(field, [&](FieldReader& entry, std::size_t) {
+        std::string name;
+        Value value = absent;
+        entry.Read("Name", name);
+        entry.Read("Value", value);
+        if (name.empty()) {
+            entry.ReportError("Name", std::string("a ") + kind + " property needs a name");
+            return;
+        }
+        set(name, value);
+    });
+}
+
+}  // namespace
+
 Material::Material(std::string name, std::string shader)
     : name_(std::move(name)), shader_(std::move(shader)) {}
 
@@ -46,49 +89,27 @@ void Material::SetColor(std::string_view name, const Vec4& color) {
 
 void Material::SetFloat(int id, std::string_view name, float value) {
     ++revision_;
-    for (FloatProperty& p : floats_) {
-        if (p.Id != id) continue;
-        p.Value = value;
-        if (p.Name.empty()) p.Name = std::string(name);
-        return;
-    }
-    floats_.push_back(FloatProperty{id, std::string(name), value});
+    SetProperty(floats_, id, name, value);
 }
 
 float Material::GetFloat(int id) const {
-    for (const FloatProperty& p : floats_) {
-        if (p.Id == id) return p.Value;
-    }
-    return 0.0f;
+    const FloatProperty* p = FindProperty(floats_, id);
+    return p ? p->Value : 0.0f;
 }
 
 void Material::SetColor(int id, std::string_view name, const Vec4& color) {
     ++revision_;
-    for (ColorProperty& p : colors_) {
-        if (p.Id != id) continue;
-        p.Value = color;
-        if (p.Name.empty()) p.Name = std::string(name);
-        return;
-    }
-    colors_.push_back(ColorProperty{id, std::string(name), color});
+    SetProperty(colors_, id, name, color);
 }
 
 Vec4 Material::GetColor(int id) const {
-    for (const ColorProperty& p : colors_) {
-        if (p.Id == id) return p.Value;
-    }
-    return Vec4(1.0f);
+    const ColorProperty* p = FindProperty(colors_, id);
+    return p ? p->Value : Vec4(1.0f);
 }
 
 bool Material::HasProperty(int id) const {
     if (id == NameHash(MainTextureName) || id == NameHash(MainColorName)) return true;
-    for (const FloatProperty& p : floats_) {
-        if (p.Id == id) return true;
-    }
-    for (const ColorProperty& p : colors_) {
-        if (p.Id == id) return true;
-    }
-    return false;
+    return FindProperty(floats_, id) || FindProperty(colors_, id);
 }
 
 void Material::ReadFields(FieldReader& f) {
@@ -100,28 +121,10 @@ void Material::ReadFields(FieldReader& f) {
     f.Read("Texture", main_texture_);
     f.Read("TextureOffset", main_texture_offset_);
     f.Read("TextureScale", main_texture_scale_);
-    f.ReadArray("Floats", [this](FieldReader& entry, std::size_t) {
-        std::string name;
-        float value = 0.0f;
-        entry.Read("Name", name);
-        entry.Read("Value", value);
-        if (name.empty()) {
-            entry.ReportError("Name", "a float property needs a name");
-            return;
-        }
-        SetFloat(name, value);
-    });
-    f.ReadArray("Colors", [this](FieldReader& entry, std::size_t) {
-        std::string name;
-        Vec4 value{1.0f};
-        entry.Read("Name", name);
-        entry.Read("Value", value);
-        if (name.empty()) {
-            entry.ReportError("Name", "a colour property needs a name");
-            return;
-        }
-        SetColor(name, value);
-    });
+    ReadPropertyList(f, "Floats", "float", 0.0f,
+                     [this](std::string_view name, float value) { SetFloat(name, value); });
+    ReadPropertyList(f, "Colors", "colour", Vec4(1.0f),
+                     [this](std::string_view name, const Vec4& value) { SetColor(name, value); });
     ++revision_;
 }
 

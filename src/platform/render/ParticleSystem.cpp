@@ -68,34 +68,28 @@ void ParticleSystem::Emit(const EmitParams& params, int count) {
     for (int i = 0; i < count; ++i) EmitOne(params);
 }
 
-Vec3 ParticleSystem::EmitterPosition() const {
+const Transform* ParticleSystem::SpaceTransform() const {
     switch (space_) {
         case SimulationSpace::Local:
-            return Vec3(0.0f);
+            return &GetTransform();
         case SimulationSpace::Custom:
-            if (const Transform* space = custom_space_.Get()) {
-                return space->InverseTransformPoint(GetTransform().Position());
-            }
-            break;
+            return custom_space_.Get();
         case SimulationSpace::World:
             break;
     }
-    return GetTransform().Position();
+    return nullptr;
+}
+
+Vec3 ParticleSystem::EmitterPosition() const {
+    if (space_ == SimulationSpace::Local) return Vec3(0.0f);
+    const Transform* space = SpaceTransform();
+    const Vec3 emitter = GetTransform().Position();
+    return space ? space->InverseTransformPoint(emitter) : emitter;
 }
 
 Vec3 ParticleSystem::WorldPosition(const Particle& particle) const {
-    switch (space_) {
-        case SimulationSpace::Local:
-            return GetTransform().TransformPoint(particle.Position);
-        case SimulationSpace::Custom:
-            if (const Transform* space = custom_space_.Get()) {
-                return space->TransformPoint(particle.Position);
-            }
-            break;
-        case SimulationSpace::World:
-            break;
-    }
-    return particle.Position;
+    const Transform* space = SpaceTransform();
+    return space ? space->TransformPoint(particle.Position) : particle.Position;
 }
 
 void ParticleSystem::EmitOne(const EmitParams& params) {
@@ -128,10 +122,8 @@ void ParticleSystem::Simulate(float delta_time) {
     for (Particle& p : particles_) p.RemainingLifetime -= delta_time;
     std::erase_if(particles_, [](const Particle& p) { return p.RemainingLifetime <= 0.0f; });
     Vec3 gravity = Gravity * gravity_modifier_;
-    if (space_ == SimulationSpace::Local) {
-        gravity = glm::inverse(GetTransform().Rotation()) * gravity;
-    } else if (space_ == SimulationSpace::Custom && custom_space_) {
-        gravity = glm::inverse(custom_space_->Rotation()) * gravity;
+    if (const Transform* space = SpaceTransform()) {
+        gravity = glm::inverse(space->Rotation()) * gravity;
     }
     for (Particle& p : particles_) {
         p.Velocity += gravity * delta_time;

@@ -120,6 +120,9 @@ private:
     // Particles that can still be added under MaxParticles.
     int Room() const;
     void ReserveRoom();
+    // The transform particle positions are relative to; null for world space, and for a custom
+    // space whose transform is gone (its positions then count as world positions).
+    const Transform* SpaceTransform() const;
     // The emitter's position in the simulation space.
     Vec3 EmitterPosition() const;
 

@@ -5,6 +5,7 @@
 // resolved after the whole scene is built.
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -64,6 +65,21 @@ public:
                 return [&refs, i](SceneObject& object) { return AssignRef(object, refs[i]); };
             });
     }
+    // A field with a rule: `problem(value)` says what is wrong with a value read (an optional
+    // text); a wrong value is reported and `value` keeps what it was.
+    template <class T, class Problem>
+    void ReadChecked(std::string_view name, T& value, Problem&& problem) {
+        T read = value;
+        Read(name, read);
+        if (const std::optional<std::string> wrong = problem(read)) {
+            ReportError(name, *wrong);
+        } else {
+            value = read;
+        }
+    }
+    // A number that must lie in [lo, hi]: one outside is reported ("must lie in [lo, hi];
+    // clamped") and clamped, NaN to lo.
+    void ReadClamped(std::string_view name, float& value, float lo, float hi);
     // An enumeration written by name.
     template <class E>
     void ReadEnum(std::string_view name, E& value,

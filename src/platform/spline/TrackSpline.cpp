@@ -1,10 +1,10 @@
 #include "platform/spline/TrackSpline.h"
 
-#include "platform/core/Log.h"
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "platform/core/Log.h"
+#include "platform/core/ValueText.h"
 
 namespace platform {
 
@@ -21,13 +21,6 @@ constexpr double MaxSamples = 1 << 21;
 // Nearest-point cells: 4 m holds a few dozen table segments; measured fastest for queries
 // within a road's width of the track (bench/SplineBench.cpp).
 constexpr float MinCellMeter = 4.0f;
-
-std::string Describe(const Vec3& v) {
-    char text[96];
-    std::snprintf(text, sizeof text, "(%g, %g, %g)", static_cast<double>(v.x),
-                  static_cast<double>(v.y), static_cast<double>(v.z));
-    return text;
-}
 
 // Five-point Gauss-Legendre on [-1, 1]: exact for the speed of a short cubic piece to far below
 // a micrometre per table interval.
@@ -100,7 +93,7 @@ bool TrackSpline::Validate(const std::vector<TrackControlPoint>& points) {
     for (size_t i = 0; i < points.size(); ++i) {
         if (!IsFinite(points[i].Position)) {
             Log::Error(where + "control point " + std::to_string(i) + " is not finite " +
-                       Describe(points[i].Position));
+                       VectorText(points[i].Position));
             return false;
         }
         if (!std::isfinite(points[i].RollDeg)) {
@@ -349,7 +342,7 @@ TrackProjection TrackSpline::Project(const Vec3& position) const {
     if (!IsInitialised()) return result;
     if (!IsFinite(position)) {
         Log::Error("TrackSpline '" + settings_.Label + "': nearest point asked for " +
-                   Describe(position));
+                   VectorText(position));
         return result;
     }
     const SegmentGrid::Hit hit = grid_.Nearest(position);

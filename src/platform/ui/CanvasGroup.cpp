@@ -52,11 +52,7 @@ bool CanvasGroup::AllowsRaycasts(const SceneObject& object) {
 }
 
 void CanvasGroup::ReadFields(FieldReader& f) {
-    f.Read("Alpha", alpha_);
-    if (!(alpha_ >= 0.0f && alpha_ <= 1.0f)) {
-        f.ReportError("Alpha", "must lie in [0, 1]; clamped");
-        SetAlpha(alpha_);
-    }
+    f.ReadClamped("Alpha", alpha_, 0.0f, 1.0f);
     f.Read("Interactable", interactable_);
     f.Read("BlocksRaycasts", blocks_raycasts_);
     f.Read("IgnoreParentGroups", ignore_parent_groups_);

@@ -17,11 +17,7 @@ void Image::ReadFields(FieldReader& f) {
                {{ImageType::Simple, "Simple"},
                 {ImageType::Sliced, "Sliced"},
                 {ImageType::Filled, "Filled"}});
-    f.Read("FillAmount", fill_amount_);
-    if (!(fill_amount_ >= 0.0f && fill_amount_ <= 1.0f)) {
-        f.ReportError("FillAmount", "must lie in [0, 1]; clamped");
-        SetFillAmount(fill_amount_);
-    }
+    f.ReadClamped("FillAmount", fill_amount_, 0.0f, 1.0f);
     f.ReadEnum("FillMethod", fill_method_,
                {{FillMethod::Horizontal, "Horizontal"},
                 {FillMethod::Vertical, "Vertical"},

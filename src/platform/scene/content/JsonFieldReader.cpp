@@ -34,7 +34,7 @@ JsonFieldReader::JsonFieldReader(const ContentJson& fields, JsonLocation where,
       references_(references),
       owner_(std::move(owner)) {}
 
-const ContentJson* JsonFieldReader::Take(std::string_view name) {
+const ContentJson* JsonFieldReader::Take(std::string_view name) const {
     asked_.emplace(name);
     if (!fields_.is_object()) return nullptr;
     auto found = fields_.find(name);
@@ -42,12 +42,7 @@ const ContentJson* JsonFieldReader::Take(std::string_view name) {
     return &*found;
 }
 
-bool JsonFieldReader::Has(std::string_view name) const {
-    asked_.emplace(name);
-    if (!fields_.is_object()) return false;
-    auto found = fields_.find(name);
-    return found != fields_.end() && !found->is_null();
-}
+bool JsonFieldReader::Has(std::string_view name) const { return Take(name) != nullptr; }
 
 void JsonFieldReader::ReportError(std::string_view name, std::string_view problem) {
     // One problem per field: a reader that checks a value twice would say the same thing twice.

@@ -57,7 +57,7 @@ public:
 
 private:
     // The value of a present, non-null key (marking it read); null otherwise.
-    const ContentJson* Take(std::string_view name);
+    const ContentJson* Take(std::string_view name) const;
     void Mismatch(std::string_view name, std::string_view expected, const ContentJson& got);
     template <int N, class V>
     void ReadNumbers(std::string_view name, V& value);

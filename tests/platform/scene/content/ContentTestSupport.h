@@ -11,6 +11,7 @@
 #include "platform/scene/content/ComponentRegistry.h"
 #include "platform/scene/content/ContentLibrary.h"
 #include "platform/scene/content/SceneLoader.h"
+#include "support/LogCapture.h"
 
 namespace platform::content_test {
 
@@ -63,9 +64,7 @@ protected:
         Probe::Awakened = 0;
         registry.Register<Probe>("Probe");
         registry.Register<Marker>("Marker");
-        Log::SetSink([this](LogLevel, std::string_view text) { logged.emplace_back(text); });
     }
-    void TearDown() override { Log::SetSink({}); }
 
     // "Name(off)+Component[children]": what a clone must reproduce.
     std::string Shape(const SceneObject& object) const {
@@ -80,7 +79,7 @@ protected:
         return out + "]";
     }
 
-    std::vector<std::string> logged;
+    testsupport::LogCapture log;
     ComponentRegistry registry;
     ContentLibrary library{FixtureContentRoot()};
     SceneLoader loader{library, registry};

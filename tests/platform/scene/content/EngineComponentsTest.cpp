@@ -30,12 +30,12 @@ TEST_F(EngineComponentsTest, PhysicsFieldsComeFromATemplate) {
     auto blueprint = loader.TemplateBlueprint("PhysicsCase", error);
     ASSERT_NE(blueprint, nullptr) << error;
     SceneObject* suitcase = world.Instantiate(*blueprint);
-    ASSERT_NE(suitcase, nullptr) << Joined(logged);
+    ASSERT_NE(suitcase, nullptr) << Joined(log.Lines);
     EXPECT_TRUE(suitcase->GetComponent<RigidBody>()->IsKinematic());
     const BoxCollider& box = *suitcase->GetComponent<BoxCollider>();
     EXPECT_TRUE(box.IsTrigger());
     EXPECT_EQ(box.Size(), Vec3(0.5f, 0.22f, 0.85f));
-    EXPECT_TRUE(logged.empty()) << Joined(logged);
+    EXPECT_TRUE(log.Lines.empty()) << Joined(log.Lines);
 }
 
 TEST_F(EngineComponentsTest, ATrackIsBuiltInWorldSpaceAndAnOverrideListsItsPointsAgain) {
@@ -52,14 +52,14 @@ TEST_F(EngineComponentsTest, ATrackIsBuiltInWorldSpaceAndAnOverrideListsItsPoint
         auto blueprint = loader.TemplateBlueprint(c.template_name, error);
         ASSERT_NE(blueprint, nullptr) << error;
         SceneObject* track = world.Instantiate(*blueprint);
-        ASSERT_NE(track, nullptr) << Joined(logged);
+        ASSERT_NE(track, nullptr) << Joined(log.Lines);
         const TrackSplineComponent& component = *track->GetComponent<TrackSplineComponent>();
         ASSERT_TRUE(component.IsInitialised());
         EXPECT_NEAR(component.Spline().Length(), c.length, 1e-3f);
         // The points are local to the object, which stands 10 m along z.
         EXPECT_NEAR(component.Spline().PositionAtTf(0.0f).z, 10.0f, 1e-4f);
     }
-    EXPECT_TRUE(logged.empty()) << Joined(logged);
+    EXPECT_TRUE(log.Lines.empty()) << Joined(log.Lines);
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(SceneLoaderTest, BadFileNamesFileJsonPathAndProblemAndLeavesNothingBuilt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         Probe::Awakened = 0;
-        logged.clear();
+        log.Clear();
         const SceneLoadResult result = loader.LoadScene(world, c.scene);
         EXPECT_FALSE(result.Ok());
         const std::string errors = Joined(result.Errors);
@@ -129,7 +129,7 @@ TEST_F(SceneLoaderTest, BadFileNamesFileJsonPathAndProblemAndLeavesNothingBuilt)
             EXPECT_NE(errors.find(text), std::string::npos) << "missing: " << text << "\n"
                                                             << errors;
         }
-        EXPECT_EQ(Joined(logged).find(result.Errors.front()) != std::string::npos, true);
+        EXPECT_EQ(Joined(log.Lines).find(result.Errors.front()) != std::string::npos, true);
         EXPECT_TRUE(result.Roots.empty());
         EXPECT_EQ(world.ObjectCount(), 1u);
         EXPECT_EQ(Probe::Awakened, 0);

@@ -74,10 +74,10 @@ TEST_F(ScenesTest, UnreadableRequestIsRefusedAndNothingHappens) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        logged.clear();
+        log.Clear();
         EXPECT_FALSE(c.request());
         EXPECT_FALSE(world.HasPendingSceneLoad());
-        EXPECT_FALSE(logged.empty());
+        EXPECT_FALSE(log.Lines.empty());
     }
     world.Frame();
     EXPECT_EQ(world.ObjectCount(), objects);
