@@ -1,7 +1,6 @@
 #include "foundation/CObjectPoolingSystem.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,10 +10,12 @@
 
 #include "foundation/CPoolUtil.h"
 #include "foundation/FoundationTestSupport.h"
+#include "support/NamedBlueprint.h"
 #include "platform/scene/World.h"
 #include "platform/scene/content/ComponentRegistry.h"
 #include "platform/scene/content/ContentLibrary.h"
 #include "platform/scene/content/SceneLoader.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -27,18 +28,8 @@ using platform::Vec3;
 using platform::World;
 using Tag = CObjectPoolingSystem::CPooledObjectTag;
 
-// Builds a bare object of a fixed name: enough for the world to clone a template.
-class NamedBlueprint : public platform::Blueprint {
-public:
-    explicit NamedBlueprint(std::string name) : name_(std::move(name)) {}
-    const std::string& BlueprintName() const override { return name_; }
-    SceneObject* Build(World& world, SceneObject* parent) const override {
-        return &world.CreateObject(name_, parent);
-    }
+using testsupport::NamedBlueprint;
 
-private:
-    std::string name_;
-};
 
 class ObjectPool : public testing::Test {
 protected:
@@ -376,8 +367,6 @@ TEST_F(ObjectPool, UtilityWithoutAPoolClonesAndDestroysOutright) {
 class PoolScene : public testing::Test {
 protected:
     void SetUp() override {
-        root =
-            std::filesystem::temp_directory_path() / ("carryon-pool-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "scenes");
         std::ofstream(root / "scenes" / "PoolScene.json") << R"({ "name": "PoolScene",
   "objects": [
@@ -403,15 +392,12 @@ protected:
             { "SourceObject": "/Holder", "PoolCount": 1 },
             { "SourceObject": "/Nest", "PoolCount": 1 },
             { "SourceObject": "/Coin", "PoolCount": 2 } ] } } } ] } ] })";
-        content.SetRoot(root);
+        content.SetRoot(root.Path());
         registry.Register<CObjectPoolingSystem>("CObjectPoolingSystem");
     }
-    void TearDown() override {
-        Log::SetEnabled(true);
-        std::filesystem::remove_all(root);
-    }
+    void TearDown() override { Log::SetEnabled(true); }
 
-    std::filesystem::path root;
+    testsupport::TempFolder root{"pool"};
     platform::ComponentRegistry registry;
     platform::ContentLibrary content;
     platform::SceneLoader loader{content, registry};

@@ -10,15 +10,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/TimeSource.h"
 #include "platform/scene/World.h"
+#include "support/FixedFrames.h"
 #include "support/LogCapture.h"
 
 namespace foundationtest {
 
-inline platform::WorldConfig FixedFrames(double frame_seconds) {
-    platform::WorldConfig config;
-    config.Time = std::make_unique<platform::FixedStepSource>(frame_seconds);
-    return config;
-}
+using testsupport::FixedFrames;
 
 // Frames of a quarter second: every game-clock reading in the tests is exact.
 class ClockWorld {

@@ -1,11 +1,8 @@
 #include "main/Application.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -15,28 +12,14 @@
 #include "platform/storage/FilePrefBackend.h"
 #include "scenarios/GameSession.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 using namespace platform;
 
 namespace {
 
-class TempFolder {
-public:
-    TempFolder() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("carryon-app-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using testsupport::ReadFile;
+using testsupport::TempFolder;
 
 // Sets "Frame" to the frame number in the first `Frames` frames, then leaves the store alone.
 class FrameWriter : public Component {
@@ -115,10 +98,6 @@ TEST(Application, StartUpNamesTheFolderThatIsMissing) {
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 CommandLineOptions BotOptions(const scenario::ContentCopy& content, int levels) {
     CommandLineOptions options;

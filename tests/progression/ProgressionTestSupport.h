@@ -2,9 +2,7 @@
 // Test helpers for the progression: an in-memory preference store, temporary data and content
 // folders, a scene manager that records the scenes it is asked to load, and launches of it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +19,7 @@
 #include "platform/storage/PrefStore.h"
 #include "progression/CSceneManagerBase.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace progressiontest {
 
@@ -49,23 +48,14 @@ private:
 // the life of the scope and removed afterwards.
 class FoldersScope {
 public:
-    FoldersScope() {
-        static std::atomic<int> counter{0};
-        root_ =
-            std::filesystem::temp_directory_path() /
-            ("carryon-progression-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(root_);
+    FoldersScope() : root_("progression") {
         std::filesystem::create_directories(Data());
         std::filesystem::create_directories(Content());
         folders_.SetDataFolder(Data());
         folders_.SetContentFolder(Content());
         platform::DataFolders::SetCurrent(&folders_);
     }
-    ~FoldersScope() {
-        platform::DataFolders::SetCurrent(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
+    ~FoldersScope() { platform::DataFolders::SetCurrent(nullptr); }
     FoldersScope(const FoldersScope&) = delete;
     FoldersScope& operator=(const FoldersScope&) = delete;
 
@@ -73,22 +63,12 @@ public:
     std::filesystem::path Content() const { return root_ / "content"; }
 
 private:
-    std::filesystem::path root_;
+    testsupport::TempFolder root_;
     platform::DataFolders folders_;
 };
 
-inline std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 inline CSceneConfigEntry Entry(std::string name, ESceneType type = ESceneType::Regular,
                                int max_showups = INT_MAX, std::string human_name = {}) {

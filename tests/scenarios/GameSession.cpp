@@ -1,35 +1,20 @@
 #include "scenarios/GameSession.h"
 
-#include <unistd.h>
-
-#include <atomic>
-#include <fstream>
-
 #include "app/shell/CAppBase.h"
 #include "platform/core/TimeSource.h"
 #include "platform/scene/content/Scenes.h"
+#include "support/FixedFrames.h"
 
 namespace scenario {
 
-ContentCopy::ContentCopy() {
-    static std::atomic<int> counter{0};
-    root_ = std::filesystem::temp_directory_path() /
-            ("carryon-scenario-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(root_);
-    content_ = root_ / "content";
-    data_ = root_ / "data";
+ContentCopy::ContentCopy() : content_(root_ / "content"), data_(root_ / "data") {
     std::filesystem::create_directories(data_);
     std::filesystem::copy(std::filesystem::path(CARRYON_SOURCE_DIR) / "content", content_,
                           std::filesystem::copy_options::recursive);
 }
 
-ContentCopy::~ContentCopy() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-}
-
 void ContentCopy::Write(const std::string& relative, const std::string& text) const {
-    std::ofstream(content_ / relative, std::ios::trunc) << text;
+    testsupport::WriteFile(content_ / relative, text);
 }
 
 void ContentCopy::SetSceneList(const std::vector<std::string>& entries, bool random_after_loop,
@@ -51,8 +36,7 @@ GameSession::GameSession(const ContentCopy& content, CommandLineOptions options)
     options.Headless = true;
     options.DataDir = content.Data();
     options.ContentDir = content.Content();
-    platform::WorldConfig config;
-    config.Time = std::make_unique<platform::FixedStepSource>(FrameSeconds);
+    platform::WorldConfig config = testsupport::FixedFrames(FrameSeconds);
     config.Seed = options.Seed;
     world_ = std::make_unique<platform::World>(std::move(config));
     world_->SetInputFeeder(

@@ -12,15 +12,15 @@
 #include "main/Application.h"
 #include "platform/core/InputScript.h"
 #include "platform/scene/World.h"
+#include "support/TempFolder.h"
 
 namespace scenario {
 
 // A copy of the game's content folder that a test may change (scenes, settings) without
-// touching the real one. Removed with the object.
+// touching the real one, and an empty data folder. Removed with the object.
 class ContentCopy {
 public:
     ContentCopy();
-    ~ContentCopy();
     ContentCopy(const ContentCopy&) = delete;
     ContentCopy& operator=(const ContentCopy&) = delete;
 
@@ -35,7 +35,7 @@ public:
                       const std::string& extra_objects = "") const;
 
 private:
-    std::filesystem::path root_;
+    testsupport::TempFolder root_{"scenario"};
     std::filesystem::path content_;
     std::filesystem::path data_;
 };

@@ -11,6 +11,7 @@
 #include "foundation/CObjectPoolingSystem.h"
 #include "foundation/CTime.h"
 #include "foundation/FoundationTestSupport.h"
+#include "support/NamedBlueprint.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/Camera.h"
@@ -27,19 +28,8 @@
 
 namespace uitest {
 
-// Builds a bare object of a fixed name: enough for the world to copy a template made in code.
-class NamedBlueprint : public platform::Blueprint {
-public:
-    explicit NamedBlueprint(std::string name) : name_(std::move(name)) {}
-    const std::string& BlueprintName() const override { return name_; }
-    platform::SceneObject* Build(platform::World& world,
-                                 platform::SceneObject* parent) const override {
-        return &world.CreateObject(name_, parent);
-    }
+using testsupport::NamedBlueprint;
 
-private:
-    std::string name_;
-};
 
 // What reached the persistent total; outlives the scene so that credits made while the scene
 // goes can still be read.

@@ -22,17 +22,14 @@
 #include "platform/core/TimeSource.h"
 #include "platform/scene/World.h"
 #include "progression/CUserPersistentData.h"
+#include "support/FixedFrames.h"
 #include "support/Recorder.h"
 
 namespace gametest {
 
 using testsupport::Journal;
 
-inline platform::WorldConfig FixedFrames(double frame_seconds) {
-    platform::WorldConfig config;
-    config.Time = std::make_unique<platform::FixedStepSource>(frame_seconds);
-    return config;
-}
+using testsupport::FixedFrames;
 
 // Writes "<frame> <Call>" for every call the game manager makes.
 class RecordingLevelProcessor : public CLevelProcessorBase {

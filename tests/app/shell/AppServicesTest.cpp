@@ -12,6 +12,7 @@
 #include "services/haptics/CVibrationManager.h"
 #include "services/performance/CPerformanceAnalyzerBase.h"
 #include "services/remoteconfig/CRemoteConfigManagerBase.h"
+#include "support/FixedFrames.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -288,9 +289,7 @@ TEST(AppServices, MissingCompanionsAreReportedOnceAndTheirCallsSkipped) {
         platform::PrefStore::SetCurrent(&prefs);
         Journal journal;
         {
-            platform::WorldConfig config;
-            config.Time = std::make_unique<platform::FixedStepSource>(FrameSec);
-            platform::World world(std::move(config));
+            platform::World world(testsupport::FixedFrames(FrameSec));
             CProductSpecificApp* app = nullptr;
             {
                 const platform::World::AwakeSuspension all_at_once(world);

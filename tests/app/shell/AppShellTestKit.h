@@ -28,6 +28,7 @@
 #include "services/ads/CAdsManager.h"
 #include "services/ads/CAdsObserverArgs.h"
 #include "services/analytics/CAnalyticsManager.h"
+#include "support/FixedFrames.h"
 #include "support/LogCapture.h"
 #include "support/Recorder.h"
 #include "ui/CGameplayUIBase.h"
@@ -268,9 +269,7 @@ public:
         platform::PrefStore::SetCurrent(&prefs);
         for (const auto& [key, value] : setup.StoredInts) prefs.SetInt(key, value);
         instant = setup.LaunchMode == EAppLaunchMode::InstantGameplayLoad;
-        platform::WorldConfig config;
-        config.Time = std::make_unique<platform::FixedStepSource>(frame_sec);
-        world = std::make_unique<platform::World>(std::move(config));
+        world = std::make_unique<platform::World>(testsupport::FixedFrames(frame_sec));
         platform::World& w = *world;
         const platform::World::AwakeSuspension all_at_once(w);
         w.CreateObject("SubjectCreator").AddComponent<CSubjectCreator>();
