@@ -53,10 +53,7 @@ Application::~Application() = default;
 
 bool Application::Start(platform::World& world, std::string& error) {
     if (!ChooseFolders(error) || !OpenPrefs(world, error)) return false;
-    platform::ComponentRegistry& registry = platform::ComponentRegistry::Default();
-    platform::RegisterEngineComponents(registry);
-    RegisterGameComponents(registry);
-    RegisterGameActions();
+    RegisterContentNames();
     if (options_.ExportSceneInfo) CSceneManagerBase::RequestSceneInfoExportOnce();
     if (options_.ImportSceneInfo) CSceneManagerBase::RequestSceneInfoImportOnce();
     StartBot(world);
@@ -106,17 +103,29 @@ bool Application::ChooseFolders(std::string& error) {
     if (data.empty() && !DataFolders::DefaultDataFolder(data, error)) return false;
     folders_.SetDataFolder(std::filesystem::absolute(data));
     if (!folders_.EnsureDataFolder(error)) return false;
-
-    if (!options_.ContentDir.empty()) {
-        folders_.SetContentFolder(std::filesystem::absolute(options_.ContentDir));
-    }
-    if (!folders_.FindContentFolder(DataFolders::ExecutablePath(), SourceTree(), error)) {
-        if (options_.ContentDir.empty()) error += " with --content-dir";
-        return false;
-    }
+    if (!ChooseContentFolder(options_, folders_, error)) return false;
     DataFolders::SetCurrent(&folders_);
     ContentLibrary::Default().SetRoot(folders_.ContentFolder());
     return true;
+}
+
+bool Application::ChooseContentFolder(const CommandLineOptions& options,
+                                      platform::DataFolders& folders, std::string& error) {
+    if (!options.ContentDir.empty()) {
+        folders.SetContentFolder(std::filesystem::absolute(options.ContentDir));
+    }
+    if (!folders.FindContentFolder(DataFolders::ExecutablePath(), SourceTree(), error)) {
+        if (options.ContentDir.empty()) error += " with --content-dir";
+        return false;
+    }
+    return true;
+}
+
+void Application::RegisterContentNames() {
+    platform::ComponentRegistry& registry = platform::ComponentRegistry::Default();
+    platform::RegisterEngineComponents(registry);
+    RegisterGameComponents(registry);
+    RegisterGameActions();
 }
 
 bool Application::OpenPrefs(platform::World& world, std::string& error) {

@@ -35,6 +35,13 @@ public:
     // Plays with the host the options ask for; returns the exit code.
     static int Run(const CommandLineOptions& options);
 
+    // The content folder the options name, or the one found beside the program (or in the
+    // checkout of a developer build). False with `error` saying where it was looked for.
+    static bool ChooseContentFolder(const CommandLineOptions& options,
+                                    platform::DataFolders& folders, std::string& error);
+    // The component and action names content files use.
+    static void RegisterContentNames();
+
     // A level that takes the bot longer than this is taken as stuck, and the run fails.
     static constexpr double AutoplaySecondsPerLevel = 180.0;
 

@@ -139,6 +139,10 @@ const std::vector<OptionRule>& Rules() {
              "read the scene list settings from AppData/sceneinfo.xml "
              "in the data folder at start-up",
              &Options::ImportSceneInfo),
+        Flag("--check-content",
+             "build every scene and template of the content folder, check the scene list, "
+             "print each problem and exit (1 when there is any)",
+             &Options::CheckContent),
         Flag("--help", "show this text and exit", &Options::Help),
     };
     return rules;
@@ -195,6 +199,15 @@ bool AsksForHelp(std::span<const std::string_view> arguments) {
 
 // Options that are fine one by one but not together.
 std::string CheckCombination(const Options& options) {
+    if (options.CheckContent) {
+        const Options alone{.ContentDir = options.ContentDir, .CheckContent = true};
+        if (options.Headless != alone.Headless || options.Frames || options.FrameSeconds ||
+            options.Seed != alone.Seed || !options.DataDir.empty() || options.Autoplay ||
+            options.Levels || options.Report || options.ExportSceneInfo ||
+            options.ImportSceneInfo) {
+            return "--check-content runs alone, with --content-dir at most";
+        }
+    }
     if (options.FrameSeconds && !options.Headless) {
         return "--frame-time works only with --headless (a window runs in real time)";
     }

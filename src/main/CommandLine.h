@@ -32,6 +32,8 @@ struct CommandLineOptions {
     // Write the configured scene list to the data folder, or read it from there, once at start.
     bool ExportSceneInfo = false;
     bool ImportSceneInfo = false;
+    // Build every scene and template of the content folder, print each problem and exit.
+    bool CheckContent = false;
     bool Help = false;
 };
 

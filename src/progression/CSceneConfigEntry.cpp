@@ -3,7 +3,7 @@
 #include "progression/CPrefKeyManager.h"
 
 bool CSceneConfigEntry::GetIsLoadable() const {
-    return CurrentShowupCount < MaxShowupCount && !GetIsSpecialScene();
+    return CurrentShowupCount < MaxShowupCount && !GetIsSpecialScene() && !LoadFailed;
 }
 
 std::string CSceneConfigEntry::CurrentShowupCountKey() const {

@@ -11,7 +11,7 @@ class CSceneConfigEntry {
 public:
     static constexpr const char* XmlName = "CSceneConfigEntry";
 
-    // Not Special and started fewer times than its limit.
+    // Not Special, not failed to load in this run, and started fewer times than its limit.
     bool GetIsLoadable() const;
     bool GetIsRegularScene() const { return SceneType == ESceneType::Regular; }
     bool GetIsSpecialScene() const { return SceneType == ESceneType::Special; }
@@ -35,6 +35,8 @@ public:
     int CurrentShowupCount = 0;
     std::string HumanReadableName;
     int AttemptCount = 0;
+    // This run only, never stored: the scene could not be built, so the progression skips it.
+    bool LoadFailed = false;
 
 private:
     int scene_ind_ = 0;  // position in the configured list

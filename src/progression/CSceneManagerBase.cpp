@@ -89,6 +89,7 @@ void CSceneManagerBase::Awake() {
     SceneLevelCounts.assign(static_cast<std::size_t>(std::max(0, GetBuildSceneCount())), 0);
     BuildSortedList();
     LoadSceneLevelInfo();
+    ListenForFailedLoads();
     GetSceneObject().SetDontDestroyOnLoad(true);
 }
 
@@ -144,6 +145,7 @@ void CSceneManagerBase::Start() {
 
 void CSceneManagerBase::Update() {
     if (Instance.Get() != this) return;
+    GoOnAfterFailedLoads();
     ReadDebugKeys();
 }
 
@@ -256,6 +258,7 @@ void CSceneManagerBase::LoadSceneAt(int position) {
 }
 
 void CSceneManagerBase::LoadStartupScene() {
+    RememberCountersBeforeLoad();
     const CSceneConfigEntry* entry = SortedEntry(CurrentSceneInd);
     if (!entry) {
         platform::Log::Error("CSceneManagerBase: no configured scene at CurrentSceneInd " +
@@ -287,6 +290,7 @@ void CSceneManagerBase::LoadStartupScene() {
 }
 
 void CSceneManagerBase::LoadNextScene() {
+    RememberCountersBeforeLoad();
     if (auto* instance = Instance.Get()) {
         instance->SetIsPreviousLevelCompleted(false);
     } else {
@@ -394,6 +398,7 @@ int CSceneManagerBase::FindNextScene(int scene_ind, bool& is_found) {
 }
 
 void CSceneManagerBase::ReloadCurrentScene(bool restart_imm) {
+    RememberCountersBeforeLoad();
     ShouldStartGamePlayImmediate = restart_imm;
     LoadSceneAt(LastSceneInd);
     if (CSceneConfigEntry* entry = SortedEntry(LastSceneInd)) ++entry->AttemptCount;
@@ -402,12 +407,14 @@ void CSceneManagerBase::ReloadCurrentScene(bool restart_imm) {
 }
 
 void CSceneManagerBase::ReloadScene(int /*level_index*/) {
+    RememberCountersBeforeLoad();
     LoadSceneAt(LastSceneInd);
     SaveSceneLevelInfo();
     ++TotalLevelPlayedInSession;
 }
 
 void CSceneManagerBase::LoadSpecificScene(int scene_ind) {
+    RememberCountersBeforeLoad();
     if (!SortedEntry(scene_ind)) {
         platform::Log::Error("CSceneManagerBase::LoadSpecificScene: " + std::to_string(scene_ind) +
                              " is no position of the scene list (" +
@@ -421,6 +428,7 @@ void CSceneManagerBase::LoadSpecificScene(int scene_ind) {
 }
 
 void CSceneManagerBase::LoadPreviousScene() {
+    RememberCountersBeforeLoad();
     // Position 0 is the start-up scene itself, never one to go back to.
     if (sorted_.size() < 2) {
         platform::Log::Error("CSceneManagerBase::LoadPreviousScene: no level scene is configured");

@@ -10,6 +10,10 @@
 #include "platform/scene/Ref.h"
 #include "progression/CSceneConfigEntry.h"
 
+namespace platform {
+class SceneCatalog;
+}
+
 class CSceneManagerBase : public platform::Component {
 public:
     static inline platform::Ref<CSceneManagerBase> Instance;
@@ -23,6 +27,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     // --- about the scene being played (the entry at LastSceneInd) ---
     bool GetIsSessionStart() const { return TotalLevelPlayedInSession == 0; }
@@ -74,6 +79,9 @@ public:
     void LoadPreviousScene();
     void SetScreenResolutionPercent(float val_percent);
     virtual void OnSceneComplete() {}
+    // A requested scene could not be loaded: in the next Update it is left out of the
+    // progression for this run and the next scene is loaded (CSceneManagerBaseFailedLoads.cpp).
+    void OnSceneLoadFailed(const std::string& scene, const std::string& reasons);
 
     // The next loadable position, searched from just after the last one found (from
     // `scene_ind` in random order); `scene_ind` (with is_found false) when none is left.
@@ -150,7 +158,24 @@ protected:
     float FixedDeltaTimeAtGameStartSec = 0.02f;
 
 private:
+    struct FailedLoad {
+        std::string Scene;
+        std::string Reasons;
+    };
+    // The counters a load command changes, as they were before it, so that a scene that then
+    // fails to load is not counted as played.
+    struct CountersBeforeLoad {
+        int LevelsPlayedInSession = 0;
+        int UniqueLevelsPlayed = 0;
+    };
+
     void BuildSortedList();
+    void ListenForFailedLoads();
+    // Entries that name no scene of the index are reported and left out of the progression.
+    void CheckSceneNames(const platform::SceneCatalog& catalog);
+    void GoOnAfterFailedLoads();
+    bool HasPlayableScene() const;
+    void RememberCountersBeforeLoad();
     // "IsPreviousLevelCompleted", stored at once.
     static void StorePreviousLevelCompleted(bool val);
     void ValidateStoredPositions();
@@ -161,6 +186,9 @@ private:
     // Positions of the sorted list, as indices into SceneConfigEntries: the sorted list and the
     // configured one share their entries.
     std::vector<std::size_t> sorted_;
+    std::vector<FailedLoad> failed_loads_;      // reported, not yet handled
+    std::vector<std::string> failure_reasons_;  // every scene left out in this run, and why
+    CountersBeforeLoad counters_before_load_;
 
     static inline bool export_requested_once_ = false;
     static inline bool import_requested_once_ = false;

@@ -80,16 +80,18 @@ TEST_F(ObjectPool, SetUpMakesInactiveTaggedCopiesOfEachTemplate) {
     EXPECT_TRUE(pool.DestroyedObjects.empty());
 }
 
-TEST_F(ObjectPool, CreationSwitchesTheWholeLogOff) {
+TEST_F(ObjectPool, CreationSwitchesInfoLinesOffButErrorsAndWarningsStillShow) {
     SceneObject& coin = Template("Coin");
     LogCapture log;
-    // The duplicate entry's error line comes after the switch, so it is not written either.
-    CObjectPoolingSystem& pool = Pool({{&coin, 1, false, 1}, {&coin, 1, false, 1}});
+    // The duplicate entry's error line comes after the switch and is still written.
+    Pool({{&coin, 1, false, 1}, {&coin, 1, false, 1}});
     EXPECT_FALSE(Log::IsEnabled());
-    pool.GetSceneNodeFromPool(nullptr);
-    Log::Error("after the pool");
-    Log::Info("after the pool");
-    EXPECT_TRUE(log.Lines.empty());
+    EXPECT_EQ(log.Count("Multiple Object Pool Entry, Only one entry is enough Coin"), 1);
+    log.Clear();
+    Log::Error("error after the pool");
+    Log::Warning("warning after the pool");
+    Log::Info("info after the pool");
+    EXPECT_EQ(log.Lines, (std::vector<std::string>{"error after the pool", "warning after the pool"}));
 }
 
 TEST_F(ObjectPool, DuplicateEntryKeepsTheFirstCountAndIsReportedOnce) {
@@ -440,8 +442,13 @@ TEST_F(PoolScene, TemplateHoldingAPoolIsSkipped) {
     EXPECT_EQ(pool->ObjectsPool.size(), 1u);
     EXPECT_EQ(pool->ObjectsPool[coin.GetInstanceId()].size(), 2u);
     EXPECT_EQ(pool->ObjectSource.size(), 1u);
-    // The log is off once a pool exists; the set-up says why with the log on.
-    Log::SetEnabled(true);
+    // The set-up says why, although the pool switches the info lines off; and again when run
+    // again.
+    for (const char* name : {"Pool", "Holder", "Nest"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(log.Count(std::string("template '") + name + "' holds an object pool"), 1);
+    }
+    log.Clear();
     pool->Init();
     for (const char* name : {"Pool", "Holder", "Nest"}) {
         SCOPED_TRACE(name);

@@ -45,6 +45,9 @@ TEST(CommandLine, GoodCommandLinesSetTheirOptions) {
         {"scene list export and import",
          {"--export-scene-info", "--import-scene-info"},
          {.ExportSceneInfo = true, .ImportSceneInfo = true}},
+        {"the content check of a folder",
+         {"--check-content", "--content-dir", "mine"},
+         {.ContentDir = "mine", .CheckContent = true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,6 +65,7 @@ TEST(CommandLine, GoodCommandLinesSetTheirOptions) {
         EXPECT_EQ(got.Report, c.expected.Report);
         EXPECT_EQ(got.ExportSceneInfo, c.expected.ExportSceneInfo);
         EXPECT_EQ(got.ImportSceneInfo, c.expected.ImportSceneInfo);
+        EXPECT_EQ(got.CheckContent, c.expected.CheckContent);
         EXPECT_FALSE(got.Help);
     }
 }
@@ -134,6 +138,12 @@ TEST(CommandLine, BadCommandLinesNameTheOptionAndTheValueAndExitWithTwo) {
         {"report empty",
          {"--autoplay", "--report="},
          "--report needs a file name, or - for standard output, got \"\""},
+        {"the content check with a run",
+         {"--check-content", "--headless"},
+         "--check-content runs alone, with --content-dir at most"},
+        {"the content check with the bot",
+         {"--autoplay", "--check-content"},
+         "--check-content runs alone, with --content-dir at most"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,7 +16,7 @@ Log::Sink& CurrentSink() {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
-    if (!EnabledFlag()) return;
+    if (level == LogLevel::Info && !EnabledFlag()) return;
     if (CurrentSink()) {
         CurrentSink()(level, text);
         return;

@@ -1,5 +1,5 @@
 #pragma once
-// The debug log: three levels, one process-wide off switch, a replaceable sink.
+// The debug log: three levels, one process-wide switch for the info lines, a replaceable sink.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,7 +17,8 @@ public:
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
     static void Write(LogLevel level, std::string_view text);
 
-    // When off, nothing is written, whatever the level.
+    // When off, info lines are dropped; warnings and errors always show, since a fault that
+    // says nothing (a scene that fails to load, a save that fails) is worse than a noisy log.
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
 

@@ -55,12 +55,14 @@ public:
     SceneObject* Clone(const SceneObject& source, SceneObject* parent = nullptr);
     SceneObject* Instantiate(const Blueprint& blueprint, SceneObject* parent = nullptr);
 
-    SceneObject* FindWithTag(const std::string& tag) const;  // active only
+    SceneObject* FindWithTag(const std::string& tag) const;                  // active only
     std::vector<SceneObject*> FindAllWithTag(const std::string& tag) const;  // active only
     SceneObject* Find(const std::string& name) const;  // active only; "a/b" is a path from a root
     std::vector<SceneObject*> RootObjects() const;
-    template <class T> T* FindComponent() const;  // the first active and enabled one
-    template <class T> std::vector<T*> FindComponents() const;
+    template <class T>
+    T* FindComponent() const;  // the first active and enabled one
+    template <class T>
+    std::vector<T*> FindComponents() const;
     std::size_t ObjectCount() const { return objects_.size(); }
 
     // Components added while a suspension is alive are created (Awake, OnEnable) when the
@@ -84,7 +86,13 @@ public:
     bool HasPendingSceneLoad() const { return static_cast<bool>(pending_load_); }
     // Asks the host to end the run after this frame (the player quit, or a bot is done).
     void RequestQuit() { quit_requested_ = true; }
+    // The same, for a run that cannot go on: the host reports `reason` and exits with failure.
+    void RequestQuitWithFailure(std::string reason) {
+        quit_requested_ = true;
+        if (quit_failure_.empty()) quit_failure_ = std::move(reason);
+    }
     bool QuitRequested() const { return quit_requested_; }
+    const std::string& QuitFailure() const { return quit_failure_; }
     // Called at the start of every frame, before input is latched, with the number the frame
     // will have: where scripted input and the autoplay bot feed the world.
     using InputFeeder = std::function<void(Input&, std::int64_t frame)>;
@@ -113,9 +121,11 @@ private:
     void QueueStart(Component& component);
     void WakeIfReady(Component& component);
     void RunPendingStarts();
-    template <class Hook> void ForEachRunning(Hook&& hook);
+    template <class Hook>
+    void ForEachRunning(Hook&& hook);
     void RunPhysicsStep();
-    template <class Call> void ForEachSystem(Call&& call);
+    template <class Call>
+    void ForEachSystem(Call&& call);
     void DestroyPending();
     void RetireComponents(const std::vector<Component*>& leaving);
     void DestroyObjectNow(SceneObject& object);
@@ -139,6 +149,7 @@ private:
     bool has_pending_destroy_ = false;
     bool walking_systems_ = false;
     bool quit_requested_ = false;
+    std::string quit_failure_;
 };
 
 template <class T>

@@ -77,6 +77,19 @@ TEST(HeadlessHost, AQuitRequestedDuringAFrameEndsTheRunAfterThatFrame) {
     EXPECT_EQ(app.UpdatesAtStop, 7);
 }
 
+TEST(HeadlessHost, AQuitAsAFailureEndsTheRunWithItsReasonAndExitOne) {
+    std::ostringstream errors;
+    HeadlessHost host({.Frames = 90}, errors);
+    TickerApp app;
+    app.OnUpdate = [](int update) {
+        if (update == 4) World::Current()->RequestQuitWithFailure("no scene can be loaded");
+        if (update == 4) World::Current()->RequestQuitWithFailure("a later reason");
+    };
+    EXPECT_EQ(host.Run(app), ExitCode::Failure);
+    EXPECT_EQ(host.FramesRun(), 4);
+    EXPECT_EQ(errors.str(), "no scene can be loaded\n");
+}
+
 TEST(HeadlessHost, TheDefaultRunIsTenSecondsAtSixtyFrames) {
     HeadlessHost host(HeadlessHostOptions{});
     TickerApp app;

@@ -77,6 +77,8 @@ int DesktopHost::Run(HostedApp& app) {
         pacer.EndFrame(world.GetScreen().TargetFrameRate);
     }
     window.SetInput(nullptr);
+    // A game that cannot go on ends the run as a failure, with its reason.
+    if (failure_.empty()) failure_ = world.QuitFailure();
     // The first failure is the one worth reading; a later one at shut-down is a consequence.
     std::string stop_failure;
     if (!StopGuarded(app, world, stop_failure) && failure_.empty()) failure_ = stop_failure;

@@ -40,6 +40,10 @@ public:
                                                 std::string& error);
     // "content/templates/Suitcase.json" for messages.
     std::string DisplayPath(std::string_view folder, std::string_view name) const;
+    // Whether the document has been loaded (and parsed) since the last Clear.
+    bool IsLoaded(std::string_view folder, std::string_view name) const {
+        return cache_.contains(std::string(folder) + "/" + std::string(name));
+    }
     void Clear() { cache_.clear(); }
 
 private:

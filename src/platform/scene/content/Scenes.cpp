@@ -40,6 +40,10 @@ SceneLoadResult Scenes::OutOfRange(int index) const {
     return result;
 }
 
+void Scenes::NotifyFailed(const SceneLoadResult& result) const {
+    if (failed_listener_) failed_listener_(result);
+}
+
 SceneLoadResult Scenes::LoadSceneByName(std::string_view name) {
     return Finish(loader_.LoadScene(world_, name));
 }
@@ -53,7 +57,11 @@ SceneLoadResult Scenes::LoadSceneByIndex(int index) {
 bool Scenes::RequestLoad(std::string_view name) {
     std::string error;
     if (!loader_.Library().Load("scenes", name, error)) {
-        Log::Error("scene '" + std::string(name) + "' not loaded: " + error);
+        SceneLoadResult refused;
+        refused.Scene = std::string(name);
+        refused.Errors.push_back("scene '" + refused.Scene + "' not loaded: " + error);
+        Log::Error(refused.Errors.back());
+        NotifyFailed(refused);
         return false;
     }
     std::weak_ptr<Scenes*> self = self_;
@@ -61,7 +69,8 @@ bool Scenes::RequestLoad(std::string_view name) {
         auto alive = self.lock();
         if (!alive) return;
         Scenes& scenes = **alive;
-        scenes.Finish(scenes.loader_.LoadScene(world, scene));
+        const SceneLoadResult& result = scenes.Finish(scenes.loader_.LoadScene(world, scene));
+        if (!result.Ok()) scenes.NotifyFailed(result);
     });
     return true;
 }
@@ -69,7 +78,7 @@ bool Scenes::RequestLoad(std::string_view name) {
 bool Scenes::RequestLoad(int index) {
     const std::string* name = catalog_.NameAt(index);
     if (!name) {
-        OutOfRange(index);
+        NotifyFailed(OutOfRange(index));
         return false;
     }
     return RequestLoad(*name);

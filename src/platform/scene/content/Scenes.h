@@ -2,6 +2,7 @@
 // The engine's scene manager: loads scenes by name or by catalog index, either now (the first
 // scene at start-up) or at the end of the frame through World::RequestSceneLoad, and knows
 // which scene is active.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,14 @@ public:
     bool RequestLoad(std::string_view name);
     bool RequestLoad(int index);
 
+    // Told of every requested load that fails: at once when the scene cannot be read, at the
+    // end of the frame when it cannot be built (the old scene is gone by then). The game uses
+    // it to go on with another scene instead of staying on an empty world.
+    using LoadFailedListener = std::function<void(const SceneLoadResult&)>;
+    void SetLoadFailedListener(LoadFailedListener listener) {
+        failed_listener_ = std::move(listener);
+    }
+
     // The scene last built without errors; empty before the first.
     const std::string& ActiveSceneName() const { return active_name_; }
     int ActiveSceneIndex() const { return catalog_.IndexOf(active_name_); }  // -1: not listed
@@ -47,12 +56,14 @@ public:
 private:
     SceneLoadResult Finish(SceneLoadResult result);
     SceneLoadResult OutOfRange(int index) const;
+    void NotifyFailed(const SceneLoadResult& result) const;
 
     World& world_;
     SceneLoader loader_;
     SceneCatalog catalog_;
     std::string active_name_;
     SceneLoadResult last_load_;
+    LoadFailedListener failed_listener_;
     std::shared_ptr<Scenes*> self_;  // a pending load holds it weakly: it may outlive us
 };
 

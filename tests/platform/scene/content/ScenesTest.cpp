@@ -72,16 +72,42 @@ TEST_F(ScenesTest, UnreadableRequestIsRefusedAndNothingHappens) {
         {"broken JSON", [&] { return scenes.RequestLoad("BadSyntax"); }},
         {"immediate load out of range", [&] { return scenes.LoadSceneByIndex(5).Ok(); }},
     };
+    std::vector<std::string> told;
+    scenes.SetLoadFailedListener(
+        [&told](const SceneLoadResult& failed) { told.push_back(failed.Scene); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log.Clear();
+        told.clear();
         EXPECT_FALSE(c.request());
         EXPECT_FALSE(world.HasPendingSceneLoad());
         EXPECT_FALSE(log.Lines.empty());
+        // A refused request is a failed load the game must hear of; a direct load answers itself.
+        EXPECT_EQ(told.size(), std::string(c.name) == "immediate load out of range" ? 0u : 1u);
     }
     world.Frame();
     EXPECT_EQ(world.ObjectCount(), objects);
     EXPECT_EQ(scenes.ActiveSceneName(), "Small");
+}
+
+TEST_F(ScenesTest, ARequestedSceneThatCannotBeBuiltIsToldAtTheEndOfTheFrame) {
+    ASSERT_TRUE(scenes.LoadSceneByName("Small").Ok());
+    std::vector<SceneLoadResult> told;
+    scenes.SetLoadFailedListener(
+        [&told](const SceneLoadResult& failed) { told.push_back(failed); });
+    ASSERT_TRUE(scenes.RequestLoad("MissingTemplate"));
+    EXPECT_TRUE(told.empty());
+    world.Frame();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].Scene, "MissingTemplate");
+    EXPECT_FALSE(told[0].Errors.empty());
+    EXPECT_EQ(world.Find("Small Root"), nullptr) << "the old scene went with the load";
+    EXPECT_EQ(scenes.ActiveSceneName(), "Small");
+
+    // A good load tells nothing.
+    ASSERT_TRUE(scenes.RequestLoad("Level1"));
+    world.Frame();
+    EXPECT_EQ(told.size(), 1u);
 }
 
 }  // namespace

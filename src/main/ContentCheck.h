@@ -1,0 +1,36 @@
+#pragma once
+// `carryon --check-content`: builds every scene and template of the content folder the way the
+// game would, checks the scene index and the scene list against the scene files, and prints
+// each problem, so that broken content is found before a player meets it.
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "main/CommandLine.h"
+
+namespace platform {
+class World;
+class Scenes;
+}  // namespace platform
+
+class ContentCheck {
+public:
+    // Problems (and warnings) go to `errors`, the summary line to `out`. Exit code 0 when the
+    // content has no problem, 1 when it has any or cannot be found.
+    static int Run(const CommandLineOptions& options, std::ostream& out, std::ostream& errors);
+
+private:
+    explicit ContentCheck(std::filesystem::path content) : content_(std::move(content)) {}
+
+    void CheckIndex(platform::Scenes& scenes);
+    void CheckScenes(platform::World& world, platform::Scenes& scenes);
+    void CheckTemplates(platform::World& world, platform::Scenes& scenes);
+    // The names of the .json files of a content subfolder, sorted.
+    std::vector<std::string> FileNames(const char* folder) const;
+    static void Problem(const std::string& text);
+
+    std::filesystem::path content_;
+    int scenes_checked_ = 0;
+    int templates_checked_ = 0;
+};
