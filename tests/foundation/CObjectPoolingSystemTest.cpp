@@ -10,11 +10,11 @@
 
 #include "foundation/CPoolUtil.h"
 #include "foundation/FoundationTestSupport.h"
-#include "support/NamedBlueprint.h"
 #include "platform/scene/World.h"
 #include "platform/scene/content/ComponentRegistry.h"
 #include "platform/scene/content/ContentLibrary.h"
 #include "platform/scene/content/SceneLoader.h"
+#include "support/NamedBlueprint.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -29,7 +29,6 @@ using platform::World;
 using Tag = CObjectPoolingSystem::CPooledObjectTag;
 
 using testsupport::NamedBlueprint;
-
 
 class ObjectPool : public testing::Test {
 protected:
@@ -91,7 +90,8 @@ TEST_F(ObjectPool, CreationSwitchesInfoLinesOffButErrorsAndWarningsStillShow) {
     Log::Error("error after the pool");
     Log::Warning("warning after the pool");
     Log::Info("info after the pool");
-    EXPECT_EQ(log.Lines, (std::vector<std::string>{"error after the pool", "warning after the pool"}));
+    EXPECT_EQ(log.Lines,
+              (std::vector<std::string>{"error after the pool", "warning after the pool"}));
 }
 
 TEST_F(ObjectPool, DuplicateEntryKeepsTheFirstCountAndIsReportedOnce) {
@@ -291,6 +291,7 @@ TEST_F(ObjectPool, OnlyRegisteredTemplatesAreRefilled) {
     SceneObject& coin = Template("Coin");
     SceneObject& extra = Template("Extra");
     CObjectPoolingSystem& pool = Pool({{&coin, 3, false, 1}});
+    LogCapture log;
     EXPECT_TRUE(pool.CreatePool(&extra, 1, true, 5));
     EXPECT_FALSE(pool.CreatePool(&extra, 4, true, 5));
     EXPECT_FALSE(pool.CreatePool(&coin, 4, true, 5));
@@ -298,6 +299,7 @@ TEST_F(ObjectPool, OnlyRegisteredTemplatesAreRefilled) {
     // A list made by CreatePool is never refilled on its own, even with "repool" asked for.
     pool.GetSceneNodeFromPool(&extra);
     EXPECT_EQ(pool.GetSceneNodeFromPool(&extra)->GetComponent<Tag>(), nullptr);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "No Cached object: Extra"));
     EXPECT_FALSE(pool.Repool(&extra, 3));
     EXPECT_EQ(Ready(pool, extra), 0u);
     // A registered template can be topped up by hand and back to its count.
@@ -407,6 +409,7 @@ protected:
 };
 
 TEST_F(PoolScene, SetsUpFromTheScenesEntries) {
+    LogCapture log;
     const platform::SceneLoadResult result = loader.LoadScene(world, "PoolScene");
     ASSERT_TRUE(result.Ok()) << result.Errors.front();
     EXPECT_TRUE(result.Warnings.empty());
@@ -428,6 +431,9 @@ TEST_F(PoolScene, SetsUpFromTheScenesEntries) {
     EXPECT_EQ(pool->ObjectsPool[burst.GetInstanceId()].size(), 2u);
     EXPECT_FALSE(pool->ObjectSource[coin.GetInstanceId()].IsRepool);
     EXPECT_FALSE(Log::IsEnabled());
+    EXPECT_EQ(
+        log.Errors(),
+        (std::vector<std::string>{"Multiple Object Pool Entry, Only one entry is enough Coin"}));
 }
 
 TEST_F(PoolScene, TemplateHoldingAPoolIsSkipped) {

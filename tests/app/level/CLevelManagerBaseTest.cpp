@@ -107,8 +107,10 @@ TEST_F(LevelSceneTest, PositionsOutsideTheLevelsAreReportedNotFollowed) {
     const Case cases[] = {{"past the end", 1}, {"far past the end", 7}, {"before the start", -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        level_manager->ChangeLevelInScene(c.position);
         testsupport::LogCapture log;
+        level_manager->ChangeLevelInScene(c.position);
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "ChangeLevelInScene"));
+        log.Clear();
         EXPECT_FALSE(level_manager->ShouldReleadSceneAtRestart());
         level_manager->NextLevel();
         EXPECT_EQ(log.Errors().size(), 2u);
@@ -118,7 +120,9 @@ TEST_F(LevelSceneTest, PositionsOutsideTheLevelsAreReportedNotFollowed) {
         EXPECT_EQ(ActiveLevels(), Names{});
     }
     // Before the start, loading is refused as well.
+    testsupport::LogCapture log;
     level_manager->LoadLevel();
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "LoadLevel: no level at position -1"));
     EXPECT_EQ(ActiveLevels(), Names{});
     EXPECT_EQ(loads.size(), 1u);
 }

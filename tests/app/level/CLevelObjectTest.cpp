@@ -105,6 +105,8 @@ TEST_F(LuggageRunLevel, AnotherGameManagerGetsTheCameraButNotTheProcessor) {
 // level's processor wakes only when its level is first activated, so the processor instance is
 // always the current level's.
 TEST_F(LevelSceneTest, ALevelsProcessorWakesWhenItsLevelIsFirstActivated) {
+    // The levels are bare: their processors say that the track, runner and finish are missing.
+    testsupport::LogCapture log;
     std::vector<CProductSpecificLevelProcessor*> processors;
     {
         platform::World::AwakeSuspension whole_scene(world);
@@ -126,6 +128,7 @@ TEST_F(LevelSceneTest, ALevelsProcessorWakesWhenItsLevelIsFirstActivated) {
         EXPECT_EQ(game_manager->LevelProcessor.Get(), processors[i]);
         level_manager->NextLevel();
     }
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "no active object tagged \"Spline\""));
 }
 
 TEST_F(LevelSceneTest, AnEmptyLuggageRunLevelNamesWhatIsMissingAndStillHandsOver) {
@@ -192,12 +195,13 @@ TEST_F(LevelSceneTest, ALevelMissingItsPiecesLeavesNothingOfTheLevelBeforeHanded
         o.SetTag("Level");
         levels.push_back(&c.build(o));
     }
+    testsupport::LogCapture log;
     CreateApp<CProductSpecificGameManager>();
 
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.name);
-        testsupport::LogCapture log;
+        log.Clear();
         level_manager->LoadLevel();
         for (const char* part : c.errors) {
             EXPECT_TRUE(log.Contains(platform::LogLevel::Error, part)) << part;
@@ -217,6 +221,7 @@ TEST_F(LevelSceneTest, ALevelMissingItsPiecesLeavesNothingOfTheLevelBeforeHanded
 }
 
 TEST_F(LevelSceneTest, TheStandInLevelWinsAfterItsTimeWithItsCoins) {
+    testsupport::LogCapture log;  // the bare app has no camera and no subjects
     auto& level = AddLevel<CStandInLevelObject>("Level1");
     auto& processor = level.GetSceneObject().AddComponent<CStandInLevelProcessor>();
     processor.WinAfterSec = 1.0f;

@@ -185,6 +185,7 @@ TEST(AppServices, TheAppLetsRemoteConfigPublishOnceItIsUp) {
 }
 
 TEST(AppServices, PerSceneSettingsAreReadByTheirOwnNames) {
+    testsupport::LogCapture log;  // the reports are checked below
     const platform::ContentJson fields = platform::ContentJson::parse(R"({
         "AppLaunchMode": "InstantGameplayLoad",
         "StartMode": "FirstTouchToStart",
@@ -228,6 +229,7 @@ TEST(AppServices, PerSceneSettingsAreReadByTheirOwnNames) {
 
 // The component's fixed values are its own: a scene that sets one is told so and changes nothing.
 TEST(AppServices, FixedSettingsAreNotTakenFromTheScene) {
+    testsupport::LogCapture log;  // the warnings are checked below
     const platform::ContentJson fields = platform::ContentJson::parse(R"({
         "SystemStatusLogIntervalSec": 7.5,
         "InitialSoundFxOnStatus": false,
