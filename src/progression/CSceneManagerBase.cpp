@@ -136,6 +136,7 @@ void CSceneManagerBase::Start() {
     // as launched.
     HandleLoadSceneInfoFromFile();
     HandleSaveSceneInfoToFile();
+    if (EndRunWhenNothingIsPlayable()) return;
     LoadStartupScene();
     if (ResolutionScaleIsActive) SetScreenResolutionPercent(ResolutionScale);
     if (auto* analytics = CAnalyticsManager::AnalyticsManagerInstance.Get()) {

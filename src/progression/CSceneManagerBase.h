@@ -174,6 +174,8 @@ private:
     // Entries that name no scene of the index are reported and left out of the progression.
     void CheckSceneNames(const platform::SceneCatalog& catalog);
     void GoOnAfterFailedLoads();
+    // When scenes were left out and none is left to play, the run ends as a failure; true then.
+    bool EndRunWhenNothingIsPlayable();
     bool HasPlayableScene() const;
     void RememberCountersBeforeLoad();
     // "IsPreviousLevelCompleted", stored at once.

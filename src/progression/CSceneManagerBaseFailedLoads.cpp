@@ -65,17 +65,20 @@ void CSceneManagerBase::GoOnAfterFailedLoads() {
                              "' cannot be played; the progression goes on with the next scene");
     }
     failed_loads_.clear();
-    if (!HasPlayableScene()) {
-        const std::string reason =
-            "no scene of the scene list can be loaded: " + JoinProblems(failure_reasons_);
-        platform::Log::Error("CSceneManagerBase: " + reason);
-        GetWorld().RequestQuitWithFailure(reason);
-        return;
-    }
+    if (EndRunWhenNothingIsPlayable()) return;
     // The scene that failed was not played.
     TotalLevelPlayedInSession = counters_before_load_.LevelsPlayedInSession;
     TotalUniqueLevelPlayed = counters_before_load_.UniqueLevelsPlayed;
     LoadNextScene();
+}
+
+bool CSceneManagerBase::EndRunWhenNothingIsPlayable() {
+    if (failure_reasons_.empty() || HasPlayableScene()) return false;
+    const std::string reason =
+        "no scene of the scene list can be loaded: " + JoinProblems(failure_reasons_);
+    platform::Log::Error("CSceneManagerBase: " + reason);
+    GetWorld().RequestQuitWithFailure(reason);
+    return true;
 }
 
 bool CSceneManagerBase::HasPlayableScene() const {

@@ -102,18 +102,40 @@ TEST(BrokenScenes, ASceneListEntryWithoutASceneIsReportedAndSkipped) {
 }
 
 TEST(BrokenScenes, WhenNoSceneOfTheListLoadsTheRunEndsAsAFailureWithEveryReason) {
-    testsupport::LogCapture log;
-    ContentCopy content;
-    content.SetSceneList({R"({"SceneName": "Level01"})", R"({"SceneName": "Level02"})"}, false);
-    content.Write("scenes/Level01.json", Breakages()[0].scene_text);
-    content.Write("scenes/Level02.json", Breakages()[1].scene_text);
-    nlohmann::json report;
-    EXPECT_EQ(PlayWithBot(content, 2, report), platform::ExitCode::Failure);
-    EXPECT_TRUE(report["levels"].empty());
-    ASSERT_TRUE(LogNames(log, "no scene of the scene list can be loaded"));
-    const std::string& last = log.Errors().back();
-    EXPECT_NE(last.find("Level01.json"), std::string::npos) << last;
-    EXPECT_NE(last.find("NoSuchTemplate"), std::string::npos) << last;
+    struct Case {
+        const char* name;
+        std::vector<std::string> list;
+        bool break_both;
+        std::vector<std::string> named;  // in the last error line
+    };
+    const Case cases[] = {
+        {"every scene broken",
+         {R"({"SceneName": "Level01"})", R"({"SceneName": "Level02"})"},
+         true,
+         {"Level01.json", "NoSuchTemplate"}},
+        {"every entry names no scene",
+         {R"({"SceneName": "Level98"})", R"({"SceneName": "Level99"})"},
+         false,
+         {"Level98", "Level99"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::LogCapture log;
+        ContentCopy content;
+        content.SetSceneList(c.list, false);
+        if (c.break_both) {
+            content.Write("scenes/Level01.json", Breakages()[0].scene_text);
+            content.Write("scenes/Level02.json", Breakages()[1].scene_text);
+        }
+        nlohmann::json report;
+        EXPECT_EQ(PlayWithBot(content, 2, report), platform::ExitCode::Failure);
+        EXPECT_TRUE(report["levels"].empty());
+        ASSERT_TRUE(LogNames(log, "no scene of the scene list can be loaded"));
+        const std::string& last = log.Errors().back();
+        for (const std::string& part : c.named) {
+            EXPECT_NE(last.find(part), std::string::npos) << part << " in " << last;
+        }
+    }
 }
 
 TEST(ContentCheckCommand, TheGamesContentHasNoProblem) {
