@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/shell/CAppBase.h"
 #include "platform/host/ExitCode.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/scene/World.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/FilePrefBackend.h"
+#include "platform/storage/PrefStore.h"
 #include "scenarios/GameSession.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -97,7 +101,6 @@ TEST(Application, StartUpNamesTheFolderThatIsMissing) {
 }  // namespace
 
 namespace {
-
 
 CommandLineOptions BotOptions(const scenario::ContentCopy& content, int levels) {
     CommandLineOptions options;
@@ -192,6 +195,29 @@ TEST(ApplicationAutoplay, TheSceneListIsExportedAndImportedOnceWhenAsked) {
     const auto report = nlohmann::json::parse(ReadFile(*options.Report));
     ASSERT_EQ(report["levels"].size(), 1u);
     EXPECT_EQ(report["levels"][0]["scene"], "Level03");
+}
+
+}  // namespace
+
+namespace {
+
+// A data folder that stops taking writes once the first level is up (the pool of the level has
+// switched the info lines off by then): the player must be told that progress is not saved.
+TEST(Application, ASaveThatFailsAfterTheFirstLevelLoadedIsReported) {
+    testsupport::LogCapture log;
+    scenario::ContentCopy content;
+    scenario::GameSession game(content);
+    ASSERT_TRUE(game.RunUntilState(EAppState::MainMenuEntered)) << game.ActiveScene();
+    ASSERT_FALSE(platform::Log::IsEnabled()) << "the level's pool switches the info lines off";
+    platform::AtomicFile::SetFaultHookForTesting([](platform::AtomicFile::Step step) {
+        return step == platform::AtomicFile::Step::Open ? EROFS : 0;
+    });
+    log.Clear();
+    platform::PrefStore::Current().SetInt("Probe", 1);
+    game.Frames(3);
+    platform::AtomicFile::SetFaultHookForTesting({});
+    EXPECT_EQ(log.Errors().size(), 1u) << "once, not every frame";
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "preferences:"));
 }
 
 }  // namespace
