@@ -278,8 +278,9 @@ void CSceneManagerBase::LoadStartupScene() {
         return;
     }
     if (IsPreviousLevelCompleted) {
-        // The level was finished in the last run: go on with the next one.
-        LoadNextScene();
+        // The level was finished in the last run: go on with the next one. It is still this
+        // session's first level, not one played in it.
+        MoveOnToNextScene();
     } else {
         // The level was left unfinished: play that scene again. It is the one at LastSceneInd,
         // which differs from CurrentSceneInd after a random pick, a skipped scene or a special
@@ -292,6 +293,10 @@ void CSceneManagerBase::LoadStartupScene() {
 
 void CSceneManagerBase::LoadNextScene() {
     RememberCountersBeforeLoad();
+    if (MoveOnToNextScene()) ++TotalLevelPlayedInSession;
+}
+
+bool CSceneManagerBase::MoveOnToNextScene() {
     if (auto* instance = Instance.Get()) {
         instance->SetIsPreviousLevelCompleted(false);
     } else {
@@ -303,7 +308,7 @@ void CSceneManagerBase::LoadNextScene() {
     }
     CloseRemoteConfigGate();
 
-    if (LoadSpecialLevel()) return;
+    if (LoadSpecialLevel()) return false;
 
     ShouldStartGamePlayImmediate = false;
     ++TotalUniqueLevelPlayed;
@@ -323,7 +328,7 @@ void CSceneManagerBase::LoadNextScene() {
     IsPreviousSceneSpecialScene = false;
     LoadSceneAt(position);
     SaveSceneLevelInfo();
-    ++TotalLevelPlayedInSession;
+    return true;
 }
 
 int CSceneManagerBase::PickRandomScene(int found) {

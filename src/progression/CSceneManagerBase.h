@@ -129,6 +129,9 @@ protected:
     bool IsLoadableAt(int position) const;
     // Closes the remote-config gate and loads the scene of the entry at `position`.
     void LoadSceneAt(int position);
+    // LoadNextScene() without counting the load in the session; false when a special scene was
+    // served (which never counts).
+    bool MoveOnToNextScene();
     // Serves a pending special-scene request; false when none is pending, or (request dropped)
     // when it names no configured special scene.
     bool LoadSpecialLevel();

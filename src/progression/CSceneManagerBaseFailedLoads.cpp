@@ -66,10 +66,17 @@ void CSceneManagerBase::GoOnAfterFailedLoads() {
     }
     failed_loads_.clear();
     if (EndRunWhenNothingIsPlayable()) return;
-    // The scene that failed was not played.
+    // The scene that failed was not played: the next one takes its place, counted in the
+    // session as the failed one was (the start-up load is the session's first level and is not).
+    const bool counted = TotalLevelPlayedInSession > counters_before_load_.LevelsPlayedInSession;
     TotalLevelPlayedInSession = counters_before_load_.LevelsPlayedInSession;
     TotalUniqueLevelPlayed = counters_before_load_.UniqueLevelsPlayed;
-    LoadNextScene();
+    if (counted) {
+        LoadNextScene();
+    } else {
+        RememberCountersBeforeLoad();
+        MoveOnToNextScene();
+    }
 }
 
 bool CSceneManagerBase::EndRunWhenNothingIsPlayable() {

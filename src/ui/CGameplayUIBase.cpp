@@ -99,7 +99,7 @@ void CGameplayUIBase::Update() {
     if (ForceFeverModeOff) ShowRequired(FeverModePanel, "FeverModePanel", false);
     if (ForceProgressBarOff) ShowRequired(ProgressBar, "ProgressBar", false);
     if (ShowSessionCoinCountInGamePlay) return;
-    if (const std::optional<int> total = TotalCoins()) {
+    if (const std::optional<int> total = ShownTotalCoins()) {
         SetRequiredText(CollectedCoinsText, "CollectedCoinsText", std::to_string(*total));
     }
 }
@@ -109,9 +109,9 @@ void CGameplayUIBase::LateUpdate() {
     if (SkipButtonHideEnabled) SetShown(SkipButton, false);
 }
 
-void CGameplayUIBase::OnDisable() { CreditPendingFlights(); }
+void CGameplayUIBase::OnDisable() { StopPendingFlights(); }
 
-void CGameplayUIBase::OnDestroy() { CreditPendingFlights(); }
+void CGameplayUIBase::OnDestroy() { StopPendingFlights(); }
 
 // ---------------------------------------------------------------------------------------------
 // Screen changes
@@ -228,7 +228,7 @@ void CGameplayUIBase::SetCoinCollected(int val) {
 void CGameplayUIBase::SetCoinCollected() {
     std::optional<int> coins;
     if (!ShowSessionCoinCountInGamePlay) {
-        coins = TotalCoins();
+        coins = ShownTotalCoins();
     } else if (const CGameManagerBase* manager = CGameManagerBase::Instance.Get()) {
         coins = manager->GetCoinCollected();
     }
@@ -256,7 +256,7 @@ void CGameplayUIBase::SetItemName(const std::string& val) {
 }
 
 void CGameplayUIBase::UpdateTotalCoins() {
-    if (const std::optional<int> total = TotalCoins()) {
+    if (const std::optional<int> total = ShownTotalCoins()) {
         SetRequiredText(MainMenuTotalCoins, "MainMenuTotalCoins", std::to_string(*total));
     }
 }
@@ -385,11 +385,9 @@ void CGameplayUIBase::StartPointCollectAnimVeryImportant(Vec3 /*position*/, int 
 }
 
 void CGameplayUIBase::StartCoinFlight(int reward, float extra_delay_sec) {
-    if (!GetSceneObject().ActiveInHierarchy()) {
-        // An inactive UI cannot fly the coins; they are credited now instead of lost.
-        CreditCoins(reward);
-        return;
-    }
+    // Saved when awarded: a game that ends or is killed while they fly keeps them.
+    CreditCoins(reward);
+    if (!GetSceneObject().ActiveInHierarchy()) return;  // an inactive UI flies nothing
     const std::uint64_t id = ++last_flight_id_;
     pending_flights_.push_back(SPendingFlight{id, reward, {}});
     const platform::RoutineHandle handle =
@@ -399,7 +397,7 @@ void CGameplayUIBase::StartCoinFlight(int reward, float extra_delay_sec) {
     if (handle) {
         it->Handle = handle;
     } else {
-        LandCoinFlight(id);  // the routine could not start; the coins still count
+        LandCoinFlight(id);  // the routine could not start: the counter catches up now
     }
 }
 
@@ -417,20 +415,21 @@ platform::Routine CGameplayUIBase::CoinFlightCr(std::uint64_t flight_id, float d
 void CGameplayUIBase::LandCoinFlight(std::uint64_t flight_id) {
     const auto it = FindFlight(flight_id);
     if (it == pending_flights_.end()) return;
-    const int reward = it->Reward;
     pending_flights_.erase(it);
-    CreditCoins(reward);
     SetCoinCollected();
 }
 
-void CGameplayUIBase::CreditPendingFlights() {
-    // Taken out first: crediting may reach code that starts new flights.
+void CGameplayUIBase::StopPendingFlights() {
     std::vector<SPendingFlight> cut_short;
     cut_short.swap(pending_flights_);
-    for (SPendingFlight& flight : cut_short) {
-        StopRoutine(flight.Handle);
-        CreditCoins(flight.Reward);
-    }
+    for (SPendingFlight& flight : cut_short) StopRoutine(flight.Handle);
+}
+
+std::optional<int> CGameplayUIBase::ShownTotalCoins() const {
+    std::optional<int> total = TotalCoins();
+    if (!total) return total;
+    for (const SPendingFlight& flight : pending_flights_) *total -= flight.Reward;
+    return total;
 }
 
 void CGameplayUIBase::CreditCoins(int reward) {

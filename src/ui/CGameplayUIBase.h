@@ -7,6 +7,7 @@
 // A reference the scene must supply that is missing is logged once ("<Field> is not
 // assigned!") and the step that needs it is skipped, so a content slip never ends the game.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -134,8 +135,8 @@ public:
                                 platform::Vec3 drag_end_pos_world_space);
 
     // --- coin flights and the achievement banner ---
-    // Each flight credits the persistent total by `reward` when it arrives, 0.85 s later. A
-    // flight cut short (the UI deactivated or gone) credits at once: earned coins are never lost.
+    // Each reward is credited to the persistent total at once; its flight only brings the
+    // counters that show the total up to it when it arrives, 0.85 s later.
     void StartPointCollectAnim(platform::Vec3 position, int reward, platform::Vec3 screen_offset,
                                bool play_reward_sound);
     void StartPointCollectAnimVeryImportant(platform::Vec3 position, int reward,
@@ -172,7 +173,7 @@ protected:
 private:
     struct SPendingFlight {
         std::uint64_t Id = 0;
-        int Reward = 0;
+        int Reward = 0;  // already credited; not yet shown
         platform::RoutineHandle Handle;
     };
 
@@ -193,8 +194,10 @@ private:
     std::vector<SPendingFlight>::iterator FindFlight(std::uint64_t flight_id);
     platform::Routine CoinFlightCr(std::uint64_t flight_id, float duration_sec);
     void LandCoinFlight(std::uint64_t flight_id);
-    void CreditPendingFlights();
+    void StopPendingFlights();
     static void CreditCoins(int reward);
+    // The persistent total less the coins still flying to it, as the counters show it.
+    std::optional<int> ShownTotalCoins() const;
 
     std::vector<std::string> reported_missing_;  // fields already reported
     std::vector<SPendingFlight> pending_flights_;

@@ -175,6 +175,11 @@ TEST_F(SceneInfoFile, NoDataFolderIsAnErrorAndNothingIsWritten) {
     Launch(FourScenes(), [](RecordingSceneManager& m) { m.EnableSaveSceneInfoToFile = true; });
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "no data folder chosen"));
     platform::DataFolders::SetCurrent(nullptr);
+    // Not in the folder a data folder would have been, nor beside the program or at the root.
+    EXPECT_FALSE(log.Contains("Write Attempt"));
+    EXPECT_TRUE(std::filesystem::is_empty(folders.Data()));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path("AppData") / "sceneinfo.xml"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path("/AppData") / "sceneinfo.xml"));
 }
 
 TEST(SceneInfoImport, CopiesNameLimitShowupsAndKindIntoTheFirstEntryOfThatName) {

@@ -259,8 +259,9 @@ TEST_F(SceneProgression, RelaunchReplaysAnUnfinishedSceneAndMovesOnAfterAFinishe
         EXPECT_EQ(relaunched.GetLoopCount(), c.loop_count_after);
         EXPECT_EQ(fresh.Int("IsPreviousLevelCompleted"), 0);
         EXPECT_FALSE(relaunched.GetIsPreviousLevelCompleted());
-        EXPECT_EQ(relaunched.GetIsSessionStart(), !c.finished)
-            << "moving on at start-up is a progression step";
+        EXPECT_TRUE(relaunched.GetIsSessionStart())
+            << "the start-up load, moving on or not, is the session's first level";
+        EXPECT_EQ(relaunched.GetTotalLevelPlayedInSession(), 0);
     }
 }
 

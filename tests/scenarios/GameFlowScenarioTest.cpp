@@ -193,6 +193,112 @@ TEST_F(GameFlow, AFailedOrMissingRewardedVideoLeavesTheResultButtonsUsable) {
     }
 }
 
+// Every launch is a new session: its first level waits for the ads, whether the player
+// continues the level left unfinished or moves on from the one finished last time.
+TEST_F(GameFlow, EveryLaunchShowsTheLoadingScreenAtItsFirstLevel) {
+    struct Case {
+        const char* name;
+        bool finish_before_quitting;
+        const char* relaunch_plays;
+        const char* broken_at_relaunch = nullptr;  // a scene file that no longer loads
+    };
+    const Case cases[] = {
+        {"quit during the level", false, "Level01"},
+        {"quit after finishing the level", true, "Level02"},
+        {"the next scene no longer loads", true, "Level03", "scenes/Level02.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContentCopy content;
+        WithAds(content, R"({ "LoadedAfterSec": 1.0, "HasInterstitial": false })");
+        {
+            GameSession game(content);
+            ASSERT_TRUE(game.RunUntilState(EAppState::MainMenuEntered, Seconds(3)));
+            game.Tap();
+            ASSERT_TRUE(game.RunUntilState(EAppState::WaitLevelFinish, Seconds(1)));
+            if (c.finish_before_quitting) {
+                ASSERT_TRUE(game.RunUntilState(EAppState::Wait));
+            }
+        }
+        if (c.broken_at_relaunch) content.Write(c.broken_at_relaunch, "{ \"objects\": ");
+        GameSession game(content);
+        ASSERT_TRUE(game.RunUntilState(EAppState::MainMenuEntered, Seconds(3)));
+        EXPECT_EQ(game.ActiveScene(), c.relaunch_plays);
+        ExpectInOrder(game.StatesSeen(), {EAppState::LoadingMenuWait, EAppState::MainMenuEntered});
+        EXPECT_GE(game.World().Time().TimeSinceStart(), 1.0f) << "it waited for the ads";
+    }
+}
+
+// The game quits, or is killed, while the coins of a won level are still flying to the counter:
+// the level already counts as played, and so do its coins.
+TEST_F(GameFlow, QuittingWhileTheCoinsFlyKeepsTheLevelsCoins) {
+    content_.SetSceneList({Entry("Level01"), Entry("Level02")}, false);
+    {
+        GameSession game(content_);
+        ASSERT_TRUE(game.RunUntilState(EAppState::MainMenuEntered));
+        game.Tap();
+        ASSERT_TRUE(game.RunUntilState(EAppState::WaitLevelFinish, Seconds(1)));
+        ASSERT_TRUE(game.RunUntil([] { return App().AppState != EAppState::WaitLevelFinish; },
+                                  Seconds(20)));
+        game.Frames(Seconds(0.3));  // the flight takes 0.85 s
+    }  // the store keeps what the last whole frame wrote, as after a kill
+    GameSession game(content_);
+    ASSERT_TRUE(game.RunUntilState(EAppState::MainMenuEntered));
+    EXPECT_EQ(game.ActiveScene(), "Level02");
+    EXPECT_EQ(TotalCoins(), 10);
+}
+
+// Instant mode with two levels in one scene: each way off the first result screen plays the
+// second level in turn, with its own interstitial, and then the next scene follows.
+TEST_F(GameFlow, InstantModePlaysEachLevelOfASceneInTurn) {
+    enum class Button { Next, Skip, WinThreeTimes };
+    struct Case {
+        const char* name;
+        Button button;
+        int coins_after_both;
+    };
+    const Case cases[] = {
+        {"next", Button::Next, 20},
+        {"skip", Button::Skip, 20},
+        {"win 3x", Button::WinThreeTimes, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContentCopy content;
+        WithAds(content, R"({ "LoadedAfterSec": 0 })");
+        content.Write("scenes/Level01.json", R"({ "name": "Level01", "objects": [
+            { "template": "LevelScene",
+              "components": { "CProductSpecificApp": { "AppLaunchMode": "InstantGameplayLoad" } } },
+            { "template": "StandInLevel", "name": "Level 1" },
+            { "template": "StandInLevel", "name": "Level 2" } ] })");
+        GameSession game(content);
+        PlayToResult(game);
+        EXPECT_EQ(LevelText(), "LV. 1");
+        switch (c.button) {
+            case Button::Next:
+                App().OnNextLevelClicked();
+                break;
+            case Button::Skip:
+                App().PassLevel();
+                break;
+            case Button::WinThreeTimes:
+                App().OnNextLevelWithWithMultipliedCoinClicked();
+                break;
+        }
+        ASSERT_TRUE(game.RunUntilState(EAppState::WaitLevelFinish, Seconds(6)));
+        EXPECT_EQ(LevelText(), "LV. 2");
+        ASSERT_TRUE(game.RunUntilState(EAppState::Wait, Seconds(20)));
+        game.Frames(Seconds(1.5));
+        EXPECT_EQ(game.ActiveScene(), "Level01");
+        EXPECT_EQ(TotalCoins(), c.coins_after_both);
+        EXPECT_EQ(std::count(Ads().Requests.begin(), Ads().Requests.end(), "interstitial"), 2)
+            << "one level-end ad for each level";
+
+        App().OnNextLevelClicked();
+        ASSERT_TRUE(game.RunUntil([&] { return game.ActiveScene() == "Level02"; }, Seconds(1)));
+    }
+}
+
 TEST_F(GameFlow, QuittingDuringALevelReplaysItAndFinishingItContinuesWithTheNext) {
     content_.SetSceneList({Entry("Level01"), Entry("Level02"), Entry("Level03")}, false);
     {

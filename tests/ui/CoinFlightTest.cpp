@@ -17,7 +17,9 @@ constexpr float FrameSec = UiTestScene::FrameSec;
 // Frames that cover `seconds` of play, rounded down.
 int FramesFor(float seconds) { return static_cast<int>(seconds / FrameSec); }
 
-TEST(CoinFlight, CreditsThePersistentTotalOnceWhenItArrives) {
+// The coins count when they are awarded, so a game that ends while they fly keeps them; the
+// flight only brings the counter up to the total when it arrives.
+TEST(CoinFlight, CreditsThePersistentTotalOnceAtTheStartAndTheCounterCatchesUpOnArrival) {
     struct Case {
         const char* name;
         std::function<void(CGameplayUIBase&)> start;
@@ -36,34 +38,49 @@ TEST(CoinFlight, CreditsThePersistentTotalOnceWhenItArrives) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        UiTestScene scene;
+        UiTestScene scene(uitest::UiKind::Base);  // its per-frame step shows the total
+        scene.ui->ShowSessionCoinCountInGamePlay = false;
         scene.ledger.Total = 100;
         scene.Frames(2);
-        scene.manager->SetCoinCollected(5);  // the game manager counts the level's coins at once
 
         c.start(*scene.ui);
-        EXPECT_TRUE(scene.ledger.Credits.empty()) << "nothing until it arrives";
-        scene.Frames(FramesFor(c.flight_sec - 0.05f));
-        EXPECT_TRUE(scene.ledger.Credits.empty()) << "still in flight";
-        scene.Frames(FramesFor(0.1f) + 1);
         EXPECT_EQ(scene.ledger.Credits, std::vector<int>{5});
         EXPECT_EQ(scene.ledger.Total, 105);
-        EXPECT_EQ(scene.TextAt("CollectedCoinsText").GetText(), "5") << "the counter refreshes";
+        scene.Frames(FramesFor(c.flight_sec - 0.05f));
+        scene.ui->UpdateTotalCoins();
+        EXPECT_EQ(scene.TextAt("CollectedCoinsText").GetText(), "100") << "still in flight";
+        EXPECT_EQ(scene.TextAt("MainMenuTotalCoins").GetText(), "100");
+        scene.Frames(FramesFor(0.1f) + 1);
+        scene.ui->UpdateTotalCoins();
+        EXPECT_EQ(scene.TextAt("CollectedCoinsText").GetText(), "105") << "arrived";
+        EXPECT_EQ(scene.TextAt("MainMenuTotalCoins").GetText(), "105");
 
         scene.Frames(FramesFor(2.0f));
         EXPECT_EQ(scene.ledger.Credits, std::vector<int>{5}) << "once";
     }
 }
 
-TEST(CoinFlight, SideBySideFlightsEachCreditTheirOwnAmount) {
+TEST(CoinFlight, OnArrivalTheLevelsCounterShowsTheGameManagersCoins) {
     UiTestScene scene;
+    scene.Frames(2);
+    scene.manager->SetCoinCollected(5);  // the game manager counts the level's coins at once
+    scene.ui->StartPointCollectAnim(Vec3(0.0f), 5, Vec3(0.0f), false);
+    scene.Frames(FramesFor(1.0f));
+    EXPECT_EQ(scene.TextAt("CollectedCoinsText").GetText(), "5");
+}
+
+TEST(CoinFlight, SideBySideFlightsEachBringTheCounterUpByTheirOwnAmount) {
+    UiTestScene scene(uitest::UiKind::Base);
+    scene.ui->ShowSessionCoinCountInGamePlay = false;
     scene.Frames(1);
     scene.ui->StartPointCollectAnim(Vec3(0.0f), 3, Vec3(0.0f), false);
     scene.Frames(FramesFor(0.5f));
     scene.ui->StartPointCollectAnim(Vec3(0.0f), 8, Vec3(0.0f), false);
+    EXPECT_EQ(scene.ledger.Credits, (std::vector<int>{3, 8}));
     scene.Frames(FramesFor(0.5f));
-    EXPECT_EQ(scene.ledger.Credits, std::vector<int>{3});
+    EXPECT_EQ(scene.TextAt("CollectedCoinsText").GetText(), "3");
     scene.Frames(FramesFor(1.0f));
+    EXPECT_EQ(scene.TextAt("CollectedCoinsText").GetText(), "11");
     EXPECT_EQ(scene.ledger.Credits, (std::vector<int>{3, 8}));
 }
 
@@ -81,7 +98,7 @@ TEST(CoinFlight, CreditsTheGameManagersPersistentData) {
     EXPECT_TRUE(elsewhere.Credits.empty());
 }
 
-TEST(CoinFlight, CoinsOfAFlightCutShortAreCreditedAtOnce) {
+TEST(CoinFlight, AFlightCutShortHasCreditedItsCoinsOnce) {
     struct Case {
         const char* name;
         std::function<void(UiTestScene&)> cut_short;
@@ -103,6 +120,7 @@ TEST(CoinFlight, CoinsOfAFlightCutShortAreCreditedAtOnce) {
         scene.ui->StartPointCollectAnim(Vec3(0.0f), 4, Vec3(0.0f), false);
         scene.ui->StartPointCollectAnimVeryImportant(Vec3(0.0f), 6, Vec3(0.0f), 2.0f);
         scene.Frames(FramesFor(0.25f));
+        EXPECT_EQ(scene.ledger.Credits, (std::vector<int>{4, 6}));
 
         c.cut_short(scene);
         EXPECT_EQ(scene.ledger.Credits, (std::vector<int>{4, 6}));

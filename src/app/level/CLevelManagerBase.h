@@ -28,6 +28,8 @@ public:
     // Whether a restart of the current level reloads the scene; false when no level is there.
     bool ShouldReleadSceneAtRestart() const;
 
+    // Whether NextLevel() from here asks for the next scene (also when no level is left).
+    bool GetIsLastLevelInScene() const { return LevelInScene + 1 >= MaxLevelCount; }
     int GetLevelInScene() const { return LevelInScene; }
     int GetMaxLevelCount() const { return MaxLevelCount; }
 

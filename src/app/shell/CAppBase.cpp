@@ -190,6 +190,8 @@ void CAppBase::EnterRestartMenu() {
 }
 
 void CAppBase::StartLevel() {
+    // Each level, also one played again without a scene reload, offers its own multiplied coins.
+    NextLevelWithWithMultipliedCoinClicked = false;
     if (GetIsLaunchModeInstantGameplayLoad()) {
         if (auto* gm = GameManager.Get()) gm->NotifyInstantModeTabToStartReceived();
     } else {
@@ -268,18 +270,27 @@ void CAppBase::OnReceivedRewardedCoin(int coin) {
     }
 }
 
+bool CAppBase::GetIsSceneLeftAfterThisLevel() const {
+    // Only instant mode leaves it to the next scene; without a level manager nothing in this
+    // scene could follow either.
+    if (!GetIsLaunchModeInstantGameplayLoad()) return false;
+    const CLevelManagerBase* lm = LevelManager.Get();
+    return !lm || lm->GetIsLastLevelInScene();
+}
+
 EAppState CAppBase::ProcessesRewardCollect(bool deliver_rewarded_coins) {
+    const bool scene_left = GetIsSceneLeftAfterThisLevel();
     if (auto* lm = LevelManager.Get()) lm->NextLevel();
     if (deliver_rewarded_coins) DeliverRewardedCoins();
     if (auto* gm = GameManager.Get()) gm->ReturnedToMainMenu();
-    return GetIsLaunchModeInstantGameplayLoad() ? EAppState::MainMenuAfterSkip
-                                                : EAppState::MainMenu;
+    // The scene's next level is loaded behind the menu (instant mode) or from it (late mode).
+    return scene_left ? EAppState::MainMenuAfterSkip : EAppState::MainMenu;
 }
 
 void CAppBase::OnNextLevelClicked() {
     ResetLevelFailCount();
     if (auto* ui = GameplayUI.Get()) ui->DestroyWinParticles();
-    if (GetIsLaunchModeInstantGameplayLoad()) {
+    if (GetIsSceneLeftAfterThisLevel()) {
         AppState = EAppState::WaitLevelSwitch;
     } else {
         if (auto* gm = GameManager.Get()) gm->ReturnedToMainMenu();

@@ -145,6 +145,9 @@ protected:
     void LoadingMenuWaitStep();
     void CloseLoadingMenuStep();
 
+    // Instant mode on the scene's last level: moving on replaces the scene, and the machine
+    // waits for that. Otherwise the scene's next level follows through the menu.
+    bool GetIsSceneLeftAfterThisLevel() const;
     // The level is loaded and its game manager started: the level manager's LoadLevel(), the
     // UI reset, the level text, the game manager's StartLevel().
     void LoadAndStartLevel();
@@ -199,10 +202,10 @@ protected:
 
     int SuccessiveLevelFailCount = 0;
     bool IsFirstTabReceived = false;
-    bool NextLevelWithWithMultipliedCoinClicked = false;
+    bool NextLevelWithWithMultipliedCoinClicked = false;  // cleared at each level start
+    // Set when a level-end interstitial reports itself closed or shown; both are cleared when
+    // the next one is requested, so that they speak for that request alone.
     bool LevelFinishAdClosed = false;
-    // Set when a level-end interstitial reports itself shown; cleared only when the next one
-    // is requested, so that it speaks for that request alone.
     bool LevelFinishAdShowed = false;
     // One scene reload per restart: the machine waits in RestartExit until the scene goes.
     bool SceneReloadRequested = false;

@@ -261,9 +261,10 @@ void CAppBase::WaitLevelFinishAdStep() {
     const float elapsed = Time().TimeSinceStart() - LevelEndAdDisplayRefTimeSec;
     if (!game_ready && elapsed < LevelEndAdMaxReadyWaitSec) return;
     const bool ready = GetIsLevelEndIntersitialReady();
-    // A shown mark left by an earlier level's ad would make the close wait below endless for
-    // an ad that never shows, so only this request's own report counts.
+    // Marks left by an earlier level's ad would make the close wait below endless (shown) or
+    // give this one up at once (closed), so only this request's own reports count.
     LevelFinishAdShowed = false;
+    LevelFinishAdClosed = false;
     ShowLevelEndAd();
     if (ready) LevelEndAdShowupRequestTimeRefSec = Time().TimeSinceStart();
     AppState = ready ? EAppState::WaitLevelFinishAdClose : EAppState::ResultDisplay;

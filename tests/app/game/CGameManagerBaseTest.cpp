@@ -352,7 +352,7 @@ TEST(GameManagerResult, AFailWithAReasonTellsTheErrorManagerWhenInTheLevelItHapp
     EXPECT_FALSE(s.game->GetIsLevelWin());
 }
 
-TEST(GameManagerRewards, TheCounterGrowsAtOnceAndTheUiFliesTheCoinsToTheTotal) {
+TEST(GameManagerRewards, TheCounterAndTheTotalGrowAtOnceWhileTheUiFliesTheCoins) {
     LevelScene<> s(0.25);
     auto& data = s.world.CreateObject("Data").AddComponent<gametest::CountingUserData>();
     s.game->CollectReward({0, 0, 0}, 5, {0, 0, 0}, true);
@@ -364,9 +364,9 @@ TEST(GameManagerRewards, TheCounterGrowsAtOnceAndTheUiFliesTheCoinsToTheTotal) {
     s.game->CollectRewardVeryImportant({0, 0, 0}, 4, {0, 0, 0});
     s.game->CollectRewardVeryImportant({0, 0, 0}, 6, {0, 0, 0}, 0.5f);
     EXPECT_EQ(s.game->GetCoinCollected(), 18);
-    EXPECT_TRUE(data.Credited.empty()) << "the coins are still flying";
+    EXPECT_EQ(data.Credited, (std::vector<int>{3, 4, 6})) << "saved while they fly";
     s.Frames(6);
-    EXPECT_EQ(data.Credited, (std::vector<int>{3, 4, 6}));
+    EXPECT_EQ(data.Credited, (std::vector<int>{3, 4, 6})) << "and not again on arrival";
 }
 
 // ---- tutorial indicators -------------------------------------------------------------------

@@ -44,12 +44,17 @@ TEST(AppAds, WithoutAdsTheMultiplierButtonGoesToTheNextLevelWithoutExtraCoins) {
         const char* name;
         bool with_ads;
         EAppLaunchMode mode;
+        int levels;
         EAppState next;
     };
     const Case cases[] = {
-        {"ads switched off", true, EAppLaunchMode::LateGameplayLoad, EAppState::MainMenu},
-        {"no ads manager", false, EAppLaunchMode::LateGameplayLoad, EAppState::MainMenu},
-        {"no ads manager, instant mode", false, EAppLaunchMode::InstantGameplayLoad,
+        {"ads switched off", true, EAppLaunchMode::LateGameplayLoad, 2, EAppState::MainMenu},
+        {"no ads manager", false, EAppLaunchMode::LateGameplayLoad, 2, EAppState::MainMenu},
+        // The scene's next level is loaded behind the menu, as at the scene's start.
+        {"no ads manager, instant mode", false, EAppLaunchMode::InstantGameplayLoad, 2,
+         EAppState::MainMenu},
+        // After the scene's last level the next scene replaces this one.
+        {"no ads manager, instant mode, last level", false, EAppLaunchMode::InstantGameplayLoad, 1,
          EAppState::MainMenuAfterSkip},
     };
     for (const Case& c : cases) {
@@ -58,6 +63,7 @@ TEST(AppAds, WithoutAdsTheMultiplierButtonGoesToTheNextLevelWithoutExtraCoins) {
         setup.WithAds = c.with_ads;
         setup.AdsEnabled = false;
         setup.LaunchMode = c.mode;
+        setup.LevelCount = c.levels;
         AppScene scene(setup);
         scene.PlayToResult(EEndGameState::Win, 3);
         const int total = scene.data->GetTotalCoins();
@@ -69,10 +75,46 @@ TEST(AppAds, WithoutAdsTheMultiplierButtonGoesToTheNextLevelWithoutExtraCoins) {
         EXPECT_EQ(CountOf(scene.journal, "ads.ShowCoinMultiplierRewardedVideoAd"), 0);
         scene.RunFor(4.0f);
         EXPECT_EQ(scene.data->GetTotalCoins(), total);
-        // Late mode comes back to the menu; instant mode waits for the next scene.
+        // Late mode comes back to the menu; instant mode plays the scene's next level.
         if (c.mode == EAppLaunchMode::LateGameplayLoad) {
             EXPECT_EQ(scene.app->AppState, EAppState::MainMenuEntered);
+        } else if (c.levels > 1) {
+            EXPECT_EQ(scene.app->AppState, EAppState::WaitLevelFinish);
+            EXPECT_EQ(CountOf(scene.journal, "level2.MakeActive"), 1);
         }
+    }
+}
+
+// A later level of the scene, or the same level played again without a scene reload, offers
+// its own multiplied coins.
+TEST(AppAds, TheMultiplierButtonActsOnceForEachLevel) {
+    struct Case {
+        const char* name;
+        bool restart;  // else the scene's next level
+    };
+    const Case cases[] = {
+        {"the scene's next level", false},
+        {"the level restarted without a scene reload", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultWithAds r;
+        AppScene& scene = r.scene;
+        scene.app->OnNextLevelWithWithMultipliedCoinClicked();
+        ScriptedAds::PublishRewarded(EAdsDeliveryStatus::Failed);
+        ASSERT_EQ(scene.app->AppState, EAppState::RewardedAdFailed);
+        if (c.restart) {
+            scene.RestartAndPlay();
+        } else {
+            scene.app->OnNextLevelClicked();
+            scene.StartFromMenu();
+        }
+        scene.FinishLevel(EEndGameState::Win);
+
+        scene.app->OnNextLevelWithWithMultipliedCoinClicked();
+        EXPECT_EQ(scene.app->AppState, EAppState::WaitForRewardedAdShowUp);
+        scene.app->OnNextLevelWithWithMultipliedCoinClicked();
+        EXPECT_EQ(CountOf(scene.journal, "ads.ShowCoinMultiplierRewardedVideoAd"), 2);
     }
 }
 
@@ -329,6 +371,33 @@ TEST(AppAds, ALaterLevelsInterstitialThatNeverShowsIsGivenUp) {
     EXPECT_GT(scene.Now() - asked, 2.0f);
     EXPECT_LE(scene.Now() - asked, 2.05f);
     EXPECT_EQ(CountOf(scene.journal, "ads.ShowLevelEndIntersitialAd"), 2);
+    EXPECT_EQ(CountOf(scene.journal, "ui.ShowWinUIs"), 2);
+}
+
+// A restart without a scene reload plays the level again in the same app: the close of the
+// first play's interstitial does not stand for the second one's.
+TEST(AppAds, ARestartedLevelWaitsForItsOwnInterstitialToClose) {
+    SceneSetup setup;
+    setup.WithAds = true;
+    AppScene scene(setup);
+    scene.WinWithInterstitial(true, true);
+    ASSERT_TRUE(scene.RunUntilState(EAppState::WaitLevelFinishAdClose, 1.0f));
+    ScriptedAds::PublishInterstitial(EAdsDeliveryStatus::Displayed);
+    ScriptedAds::PublishInterstitial(EAdsDeliveryStatus::Hidden);
+    ASSERT_TRUE(scene.RunUntilState(EAppState::Wait, 0.1f));
+
+    scene.RestartAndPlay();
+    scene.gm->SetEndGameState(EEndGameState::Win);
+    scene.RunFor(1.0f);
+    EXPECT_EQ(CountOf(scene.journal, "ads.ShowLevelEndIntersitialAd"), 2);
+    EXPECT_EQ(scene.app->AppState, EAppState::WaitLevelFinishAdClose);
+    ScriptedAds::PublishInterstitial(EAdsDeliveryStatus::Displayed);
+    scene.RunFor(5.0f);
+    EXPECT_EQ(scene.app->AppState, EAppState::WaitLevelFinishAdClose);
+    EXPECT_EQ(CountOf(scene.journal, "ui.ShowWinUIs"), 1);
+    ScriptedAds::PublishInterstitial(EAdsDeliveryStatus::Hidden);
+    scene.Frames(1);
+    EXPECT_EQ(scene.app->AppState, EAppState::Wait);
     EXPECT_EQ(CountOf(scene.journal, "ui.ShowWinUIs"), 2);
 }
 

@@ -149,7 +149,7 @@ TEST(AppResult, TheLevelCaptionIsTheLevelNumberOrTheSceneName) {
         {"regular, late mode", EAppLaunchMode::LateGameplayLoad,
          RecordingSceneManager::RegularScene, "LV. 1", "LV. 2"},
         {"regular, instant mode", EAppLaunchMode::InstantGameplayLoad,
-         RecordingSceneManager::RegularScene, "LV. 1", nullptr},
+         RecordingSceneManager::RegularScene, "LV. 1", "LV. 2"},
         {"bonus", EAppLaunchMode::LateGameplayLoad, RecordingSceneManager::BonusScene,
          "Bonus Round", "Bonus Round"},
         {"special", EAppLaunchMode::LateGameplayLoad, RecordingSceneManager::SpecialScene,
@@ -168,7 +168,7 @@ TEST(AppResult, TheLevelCaptionIsTheLevelNumberOrTheSceneName) {
         scene.FinishLevel(EEndGameState::Win);
         scene.app->OnNextLevelClicked();
         scene.Frames(1);
-        scene.app->StartPlay();
+        if (!scene.instant) scene.app->StartPlay();  // instant mode sets it behind the menu
         scene.Frames(1);
         EXPECT_EQ(scene.level_text->GetText(), c.second);
     }
@@ -178,6 +178,7 @@ TEST(AppResult, SkippingEndsTheLevelAtOnceAndMovesToTheNextOne) {
     struct Case {
         const char* name;
         EAppLaunchMode mode;
+        int levels;
         bool ended_first;
         Journal calls;
         EAppState state;
@@ -185,18 +186,30 @@ TEST(AppResult, SkippingEndsTheLevelAtOnceAndMovesToTheNextOne) {
     const Case cases[] = {
         {"late mode, during play",
          EAppLaunchMode::LateGameplayLoad,
+         2,
          false,
          {"analytics.LogButtonClick skipongamelay", "analytics.OnLevelSkipped", "gm.OnLevelSkipped",
           "gm.ReturnedToMainMenu"},
          EAppState::MainMenu},
         {"late mode, after the level",
          EAppLaunchMode::LateGameplayLoad,
+         2,
          true,
          {"analytics.LogButtonClick skipaftergamelay", "analytics.OnLevelSkipped",
           "gm.OnLevelSkipped", "gm.ReturnedToMainMenu"},
          EAppState::MainMenu},
+        // The scene's next level is loaded behind the menu.
         {"instant mode, during play",
          EAppLaunchMode::InstantGameplayLoad,
+         2,
+         false,
+         {"analytics.LogButtonClick skipongamelay", "analytics.OnLevelSkipped", "gm.OnLevelSkipped",
+          "gm.ReturnedToMainMenu"},
+         EAppState::MainMenu},
+        // The next scene replaces this one.
+        {"instant mode, the scene's last level",
+         EAppLaunchMode::InstantGameplayLoad,
+         1,
          false,
          {"analytics.LogButtonClick skipongamelay", "analytics.OnLevelSkipped",
           "gm.OnLevelSkipped"},
@@ -206,6 +219,7 @@ TEST(AppResult, SkippingEndsTheLevelAtOnceAndMovesToTheNextOne) {
         SCOPED_TRACE(c.name);
         SceneSetup setup = SkipAfterTwoFails();
         setup.LaunchMode = c.mode;
+        setup.LevelCount = c.levels;
         AppScene scene(setup);
         scene.StartFromMenu();
         if (c.ended_first) scene.FinishLevel(EEndGameState::Fail);
@@ -235,6 +249,54 @@ TEST(AppResult, InLateModeTheNextLevelStartsFromTheMenuWithTheSceneSecondLevel) 
     scene.Frames(3);
     EXPECT_EQ(CountOf(scene.journal, "level2.MakeActive"), 1);
     EXPECT_EQ(scene.gm->GameManagerState, EGameManagerState::Run);
+}
+
+// Instant mode with two levels in the scene: each way off the first level's result screen
+// starts the second level behind the menu, and it is reported as a level of its own.
+TEST(AppResult, InInstantModeTheSceneSecondLevelIsPlayedAndReportedOnce) {
+    enum class Button { Next, Skip, Multiplier };
+    struct Case {
+        const char* name;
+        Button button;
+    };
+    const Case cases[] = {
+        {"next", Button::Next},
+        {"skip", Button::Skip},
+        {"multiplied coins, no ads", Button::Multiplier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneSetup setup;
+        setup.LaunchMode = EAppLaunchMode::InstantGameplayLoad;
+        AppScene scene(setup);
+        scene.PlayToResult(EEndGameState::Win, 3);
+        scene.journal.clear();
+        switch (c.button) {
+            case Button::Next:
+                scene.app->OnNextLevelClicked();
+                break;
+            case Button::Skip:
+                scene.app->PassLevel();
+                break;
+            case Button::Multiplier:
+                scene.app->OnNextLevelWithWithMultipliedCoinClicked();
+                break;
+        }
+        scene.Frames(3);
+        EXPECT_EQ(CountOf(scene.journal, "level2.MakeActive"), 1);
+        EXPECT_EQ(scene.app->AppState, EAppState::WaitLevelFinish);
+        EXPECT_EQ(scene.gm->GameManagerState, EGameManagerState::Run);
+        EXPECT_EQ(scene.gm->GetCoinCollected(), 0) << "the second level counts its own coins";
+        scene.FinishLevel(EEndGameState::Win);
+        EXPECT_EQ(CountOf(scene.journal, "analytics.OnLevelStarted"), 1);
+        EXPECT_EQ(CountOf(scene.journal, "analytics.OnLevelCompleted"), 1);
+        EXPECT_EQ(CountOf(scene.journal, "analytics.LogPlayTime win"), 1);
+        EXPECT_EQ(CountOf(scene.journal, "ui.ShowWinUIs"), 1);
+
+        // After the scene's last level the machine waits for the next scene.
+        scene.app->OnNextLevelClicked();
+        EXPECT_EQ(scene.app->AppState, EAppState::WaitLevelSwitch);
+    }
 }
 
 TEST(AppResult, AWonLevelsAnimationEndAsksForAReviewOnceLevelsHaveBeenPlayed) {

@@ -93,11 +93,26 @@ TEST(TabToPlayReceiver, ItsClickBindingsStartALateModeLevel) {
 
 TEST(TabToPlayReceiver, WithoutAnAppTheEventsGoNowhere) {
     testsupport::LogCapture log;
-    platform::World world;
-    auto& receiver = world.CreateObject("TapToPlay").AddComponent<CTabToPlayReceiver>();
-    receiver.OnScreenTab();
-    receiver.OnPointerEnter();
+    {
+        platform::World world;
+        auto& receiver = world.CreateObject("TapToPlay").AddComponent<CTabToPlayReceiver>();
+        ASSERT_EQ(CAppBase::Instance.Get(), nullptr);
+        EXPECT_NO_THROW(receiver.OnScreenTab());
+        EXPECT_NO_THROW(receiver.OnPointerEnter());
+        EXPECT_NO_THROW(receiver.OnPointerClick());
+    }
     EXPECT_EQ(log.Count(), 0u);
+    // Nor are they kept for an app: one that comes later still waits for its own first tap.
+    for (EStartMode mode : {EStartMode::TabAndReleaseToStart, EStartMode::FirstTouchToStart}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        SceneSetup setup;
+        setup.LaunchMode = EAppLaunchMode::InstantGameplayLoad;
+        setup.StartMode = mode;
+        AppScene scene(setup);
+        scene.Frames(3);
+        EXPECT_FALSE(scene.app->GetIsFirstTabReceived());
+        EXPECT_EQ(scene.app->AppState, EAppState::MainMenuEntered);
+    }
 }
 
 class CountingSuccessListener : public CGameEndWithSuccessAnimationEventListner {
