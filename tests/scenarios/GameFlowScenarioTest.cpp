@@ -205,7 +205,7 @@ TEST_F(GameFlow, EveryLaunchShowsTheLoadingScreenAtItsFirstLevel) {
     const Case cases[] = {
         {"quit during the level", false, "Level01"},
         {"quit after finishing the level", true, "Level02"},
-        {"the next scene no longer loads", true, "Level03", "scenes/Level02.json"},
+        {"the next scene no longer loads", true, "Level01", "scenes/Level02.json"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
