@@ -53,7 +53,11 @@ void PhysicsWorld::SetGroundHeight(float height) {
 void PhysicsWorld::Register(Collider& collider) {
     collider.physics_ = this;
     collider.slot_ = static_cast<std::uint32_t>(colliders_.size());
-    colliders_.push_back({&collider, collider.Handle(), next_serial_++});
+    ColliderEntry entry;
+    entry.Target = &collider;
+    entry.Handle = collider.Handle();
+    entry.Serial = next_serial_++;
+    colliders_.push_back(entry);
     ++collider_count_;
 }
 
@@ -153,28 +157,30 @@ void PhysicsWorld::RefreshShapes() {
     is_aligned_.resize(n);
     attached_.resize(n);
     attached_known_.assign(n, 0);
-    for (std::size_t slot = 0; slot < n; ++slot) {
-        const Collider& c = *colliders_[slot].Target;
-        boxes_[slot] = c.WorldBox();
+    for (std::uint32_t slot = 0; slot < n; ++slot) {
+        ColliderEntry& e = colliders_[slot];
+        boxes_[slot] = e.Target->WorldBox();
         bounds_[slot] = boxes_[slot].Bounds();
-        is_trigger_[slot] = c.IsTrigger();
+        is_trigger_[slot] = e.Target->IsTrigger();
         is_aligned_[slot] = boxes_[slot].IsAxisAligned();
-        CheckFinite(static_cast<std::uint32_t>(slot));
+        if (!TakesPart(slot)) bounds_[slot] = ParkedBounds();
     }
 }
 
-void PhysicsWorld::CheckFinite(std::uint32_t slot) {
+bool PhysicsWorld::TakesPart(std::uint32_t slot) {
     ColliderEntry& e = colliders_[slot];
+    if (e.Target->GetSceneObject().IsPendingDestroy()) return false;
     if (IsFinite(bounds_[slot])) {
         e.ReportedNotFinite = false;
-        return;
+        return true;
     }
-    bounds_[slot] = ParkedBounds();
-    if (e.ReportedNotFinite) return;
-    e.ReportedNotFinite = true;
-    Log::Error("collider on '" + e.Target->Name() +
-               "': its world box is not finite (a NaN or infinite position, rotation or scale); "
-               "it takes part in no trigger until it is");
+    if (!e.ReportedNotFinite) {
+        e.ReportedNotFinite = true;
+        Log::Error("collider on '" + e.Target->Name() +
+                   "': its world box is not finite (a NaN or infinite position, rotation or "
+                   "scale); it takes part in no trigger until it is");
+    }
+    return false;
 }
 
 // The same answer as Collider::AttachedRigidBody, from the table of body owners.
@@ -233,20 +239,25 @@ void PhysicsWorld::FindEnteredPairs() {
     for (const Pair& p : overlapping_now_) overlapping_before_.push_back(p.Key);
 }
 
-bool PhysicsWorld::IsLive(std::uint32_t slot, std::uint32_t serial) const {
+bool PhysicsWorld::IsRegistered(std::uint32_t slot, std::uint32_t serial) const {
     if (slot >= colliders_.size()) return false;
     const ColliderEntry& e = colliders_[slot];
     if (!e.Target || e.Serial != serial) return false;
-    if (HandleTable::Resolve(e.Handle) != e.Target) return false;
-    return !e.Target->GetSceneObject().IsPendingDestroy();
+    return HandleTable::Resolve(e.Handle) == e.Target;
+}
+
+bool PhysicsWorld::CanHear(std::uint32_t slot, std::uint32_t serial) const {
+    return IsRegistered(slot, serial) &&
+           !colliders_[slot].Target->GetSceneObject().IsPendingDestroy();
 }
 
 // Callbacks may switch either collider off, destroy objects or add components, so both sides
-// are checked again before every call.
+// are checked again before every call. A collider destroyed in a callback stays until the end
+// of the frame, so the other side still hears of it.
 void PhysicsWorld::RaiseEnter(std::uint32_t to, std::uint32_t to_serial, std::uint32_t other,
                               std::uint32_t other_serial) {
     for (std::size_t i = 0;; ++i) {
-        if (!IsLive(to, to_serial) || !IsLive(other, other_serial)) return;
+        if (!CanHear(to, to_serial) || !IsRegistered(other, other_serial)) return;
         const SceneObject& object = colliders_[to].Target->GetSceneObject();
         if (i >= object.Components().size()) return;
         Component& c = *object.Components()[i];

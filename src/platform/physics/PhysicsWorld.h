@@ -9,6 +9,10 @@
 // collider, lower registration first. A pair that stays overlapping is not raised again until
 // it separates; a collider switched off and on again counts as new, so an object that becomes
 // active where it overlaps something gets its enter at the next step.
+//
+// Destruction waits for the end of the frame: a collider whose object is destroyed hears no
+// more entries and starts no new overlap, but the pairs already found in its step are still
+// raised on their other sides.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -85,14 +89,18 @@ private:
     void CompactBodies();
     void IntegrateBodies(float dt);
     void RefreshShapes();
-    // Parks (and reports once) a collider whose box is not finite.
-    void CheckFinite(std::uint32_t slot);
+    // Whether the collider may start overlaps in this step; false for a destroyed one and for
+    // one whose box is not finite (reported once).
+    bool TakesPart(std::uint32_t slot);
     void FindEnteredPairs();
     void OnCandidate(std::uint32_t a, std::uint32_t b);
     RigidBody* AttachedBody(std::uint32_t slot);
     void RaiseEnter(std::uint32_t to, std::uint32_t to_serial, std::uint32_t other,
                     std::uint32_t other_serial);
-    bool IsLive(std::uint32_t slot, std::uint32_t serial) const;
+    // Still registered as the same collider: it can be told about, even when destroyed.
+    bool IsRegistered(std::uint32_t slot, std::uint32_t serial) const;
+    // Registered and not destroyed: it can hear.
+    bool CanHear(std::uint32_t slot, std::uint32_t serial) const;
 
     float ground_height_ = 0.0f;
     Vec3 gravity_{0.0f, -9.81f, 0.0f};

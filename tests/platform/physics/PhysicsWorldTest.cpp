@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "PhysicsTestKit.h"
+#include "support/FixedFrames.h"
 #include "support/LogCapture.h"
 
 using namespace platform;
@@ -139,7 +140,7 @@ TEST_F(Triggers, ActivationWhileOverlappingEntersAtTheNextStepAndHiddenOverlapsD
     EXPECT_EQ(journal, (Journal{"runner<item", "item<runner"}));
 }
 
-// Reacts to its first trigger entry by switching something off.
+// Reacts to its first trigger entry by switching something off or destroying it.
 struct SwitchOffOnEnter : Component {
     enum class What { OtherCollider, OtherObject, DestroyOther, OwnObject, DestroyOwn };
     explicit SwitchOffOnEnter(What what) : what_(what) {}
@@ -168,37 +169,118 @@ struct SwitchOffOnEnter : Component {
     bool done_ = false;
 };
 
-TEST_F(Triggers, SwitchingCollidersOffInsideACallbackIsSafeAndSilencesThem) {
+// Three items overlap the runner at once; the runner's reaction hears of item "a" first and
+// acts before the runner's journal does.
+Journal RunnerReactingAmongThreeItems(SwitchOffOnEnter::What what) {
+    Journal j;
+    World w;
+    SceneObject& runner = AddBox(w, "runner", {0, 0, 0}, Vec3(1), true, Body::Kinematic);
+    runner.AddComponent<SwitchOffOnEnter>(what);
+    runner.AddComponent<TriggerJournal>(j);
+    for (const char* name : {"a", "b", "c"}) {
+        AddBox(w, name, {0, 0, 0.5f}, Vec3(1), true, Body::None).AddComponent<TriggerJournal>(j);
+    }
+    Settle(w);
+    return j;
+}
+
+TEST(TriggerCallbacks, WhatIsSwitchedOffInsideACallbackIsSilentAtOnce) {
     using What = SwitchOffOnEnter::What;
     struct Case {
         const char* name;
         What what;
         Journal expected;
     };
-    // Three items overlap the runner at once. The runner's switch hears of item "a" first and
-    // acts before the runner's journal does: whatever it switched off is not heard of again.
     const Journal without_a = {"runner<b", "b<runner", "runner<c", "c<runner"};
     const Case cases[] = {
         {"other collider disabled", What::OtherCollider, without_a},
         {"other object deactivated", What::OtherObject, without_a},
-        {"other object destroyed", What::DestroyOther, without_a},
         {"own object deactivated", What::OwnObject, {}},
-        {"own object destroyed", What::DestroyOwn, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RunnerReactingAmongThreeItems(c.what), c.expected);
+    }
+}
+
+// Destruction waits for the end of the frame: a destroyed object hears nothing more, but every
+// other side of the pairs found in that step still hears of it, whatever the creation order.
+TEST(TriggerCallbacks, ADestroyedObjectIsStillHeardOfByTheOtherSidesOfItsStep) {
+    using What = SwitchOffOnEnter::What;
+    struct Case {
+        const char* name;
+        What what;
+        Journal expected;
+    };
+    const Case cases[] = {
+        {"other object destroyed",
+         What::DestroyOther,
+         {"runner<a", "runner<b", "b<runner", "runner<c", "c<runner"}},
+        {"own object destroyed", What::DestroyOwn, {"a<runner", "b<runner", "c<runner"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RunnerReactingAmongThreeItems(c.what), c.expected);
+    }
+}
+
+TEST(TriggerCallbacks, ACoinThatDestroysItselfOnPickUpIsHeardByEveryPickerWhateverTheOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> creation_order;
+        Journal expected;
+    };
+    const Case cases[] = {
+        {"runner made first", {"runner", "coin"}, {"runner<coin"}},
+        {"coin made first", {"coin", "runner"}, {"runner<coin"}},
+        {"coin made first, touching two pickers",
+         {"coin", "runner", "suitcase"},
+         {"runner<coin", "suitcase<coin"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Journal j;
         World w;
-        SceneObject& runner = AddBox(w, "runner", {0, 0, 0}, Vec3(1), true, Body::Kinematic);
-        runner.AddComponent<SwitchOffOnEnter>(c.what);
-        runner.AddComponent<TriggerJournal>(j);
-        for (const char* name : {"a", "b", "c"}) {
-            AddBox(w, name, {0, 0, 0.5f}, Vec3(1), true, Body::None)
-                .AddComponent<TriggerJournal>(j);
+        for (const std::string& name : c.creation_order) {
+            if (name == "coin") {
+                SceneObject& coin = AddBox(w, "coin", {0, 0, 0}, Vec3(0.5f), true, Body::None);
+                coin.AddComponent<SwitchOffOnEnter>(SwitchOffOnEnter::What::DestroyOwn);
+                coin.AddComponent<TriggerJournal>(j);
+            } else {
+                // The pickers touch the coin from either side, not each other.
+                const float x = name == "runner" ? -0.6f : 0.6f;
+                AddBox(w, name, {x, 0, 0}, Vec3(1), true, Body::Kinematic)
+                    .AddComponent<TriggerJournal>(j);
+            }
         }
         Settle(w);
         EXPECT_EQ(j, c.expected);
     }
+}
+
+// Moves another object onto the first thing its own object enters.
+struct BringOnEnter : Component {
+    explicit BringOnEnter(Transform& what) : What(&what) {}
+    void OnTriggerEnter(Collider& other) override {
+        What->SetPosition(other.GetTransform().Position());
+    }
+    Transform* What;
+};
+
+TEST(TriggerCallbacks, ADestroyedObjectStartsNoNewOverlapInTheRestOfItsFrame) {
+    // Two physics steps per frame: the coin goes in the first, the suitcase reaches it in the
+    // second, before the coin is actually gone.
+    Journal j;
+    World w(testsupport::FixedFrames(0.04));
+    SceneObject& suitcase = AddBox(w, "suitcase", {5, 0, 0}, Vec3(0.2f), true, Body::Kinematic);
+    suitcase.AddComponent<TriggerJournal>(j);
+    SceneObject& runner = AddBox(w, "runner", {0, 0, -0.8f}, Vec3(1), true, Body::Kinematic);
+    runner.AddComponent<BringOnEnter>(suitcase.GetTransform());
+    runner.AddComponent<TriggerJournal>(j);
+    SceneObject& coin = AddBox(w, "coin", {0, 0, 0}, Vec3(1), true, Body::None);
+    coin.AddComponent<SwitchOffOnEnter>(SwitchOffOnEnter::What::DestroyOwn);
+    w.Frame();
+    EXPECT_EQ(j, (Journal{"runner<coin"}));
 }
 
 TEST_F(Triggers, TurnedBoxesUseTheirTrueShapeAndShapeChangesCount) {
