@@ -121,6 +121,7 @@ void PhysicsWorld::CompactBodies() {
 // ---------------------------------------------------------------------------------------------
 
 void PhysicsWorld::Step(float dt) {
+    ++step_count_;
     CompactBodies();
     CompactColliders();
     IntegrateBodies(dt);
@@ -157,13 +158,31 @@ void PhysicsWorld::RefreshShapes() {
     is_aligned_.resize(n);
     attached_.resize(n);
     attached_known_.assign(n, 0);
+    sweeps_.resize(n);
+    moved_.resize(n);
+    was_there_.resize(n);
     for (std::uint32_t slot = 0; slot < n; ++slot) {
         ColliderEntry& e = colliders_[slot];
         boxes_[slot] = e.Target->WorldBox();
         bounds_[slot] = boxes_[slot].Bounds();
         is_trigger_[slot] = e.Target->IsTrigger();
         is_aligned_[slot] = boxes_[slot].IsAxisAligned();
-        if (!TakesPart(slot)) bounds_[slot] = ParkedBounds();
+        was_there_[slot] = e.HasLastBox;
+        moved_[slot] = 0;
+        if (!TakesPart(slot)) {
+            bounds_[slot] = ParkedBounds();
+            e.HasLastBox = false;
+            continue;
+        }
+        // Whether the way counts is known only with the body, which is looked up for the
+        // broadphase's candidates alone; until then the bounds hold the whole way.
+        if (e.HasLastBox && e.LastBox != boxes_[slot]) {
+            sweeps_[slot] = BoxSweep::Between(e.LastBox, boxes_[slot]);
+            bounds_[slot] = sweeps_[slot].Bounds();
+            moved_[slot] = 1;
+        }
+        e.LastBox = boxes_[slot];
+        e.HasLastBox = true;
     }
 }
 
@@ -208,10 +227,10 @@ RigidBody* PhysicsWorld::AttachedBody(std::uint32_t slot) {
 
 void PhysicsWorld::OnCandidate(std::uint32_t a, std::uint32_t b) {
     if (!is_trigger_[a] && !is_trigger_[b]) return;
-    if (!(is_aligned_[a] && is_aligned_[b]) && !BoxesOverlap(boxes_[a], boxes_[b])) return;
     RigidBody* body_a = AttachedBody(a);
     RigidBody* body_b = AttachedBody(b);
     if (body_a == body_b) return;  // both without a body, or parts of the same one
+    if (!ShapesMeet(a, body_a, b, body_b)) return;
     std::uint32_t serial_a = colliders_[a].Serial;
     std::uint32_t serial_b = colliders_[b].Serial;
     if (serial_a > serial_b) {
@@ -219,6 +238,27 @@ void PhysicsWorld::OnCandidate(std::uint32_t a, std::uint32_t b) {
         std::swap(serial_a, serial_b);
     }
     overlapping_now_.push_back({(std::uint64_t{serial_a} << 32) | serial_b, a, b});
+}
+
+bool PhysicsWorld::Sweeps(std::uint32_t slot, const RigidBody* body) const {
+    return moved_[slot] && body && body->jump_step_ != step_count_;
+}
+
+bool PhysicsWorld::ShapesMeet(std::uint32_t a, const RigidBody* body_a, std::uint32_t b,
+                              const RigidBody* body_b) const {
+    if (!moved_[a] && !moved_[b]) {
+        // The broadphase bounds are then the boxes' own: exact for boxes on the world axes.
+        return (is_aligned_[a] && is_aligned_[b]) || BoxesOverlap(boxes_[a], boxes_[b]);
+    }
+    const bool a_sweeps = Sweeps(a, body_a);
+    const bool b_sweeps = Sweeps(b, body_b);
+    // Moved without a body or by a teleport, or next to one that was not there at the previous
+    // step (and so has no way behind it): only where the boxes are now counts.
+    if ((!a_sweeps && !b_sweeps) || !was_there_[a] || !was_there_[b]) {
+        return BoxesOverlap(boxes_[a], boxes_[b]);
+    }
+    return SweepsOverlap(a_sweeps ? sweeps_[a] : BoxSweep::At(boxes_[a]),
+                         b_sweeps ? sweeps_[b] : BoxSweep::At(boxes_[b]));
 }
 
 void PhysicsWorld::FindEnteredPairs() {
