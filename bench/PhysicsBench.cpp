@@ -28,8 +28,9 @@ struct EntryCounter : Component {
     long* Count;
 };
 
-// Runners, suitcases and items on a strip: half of them triggers, two thirds on kinematic bodies,
-// a quarter turned about y; each drifts along and across the strip and turns back at its edges.
+// Runners, suitcases and items on a strip: half of them triggers, two thirds on kinematic bodies
+// (so checked along their way every step), a quarter turned about y; each drifts along and across
+// the strip and turns back at its edges.
 class Strip {
 public:
     explicit Strip(int count) {

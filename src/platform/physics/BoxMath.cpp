@@ -1,5 +1,6 @@
 #include "platform/physics/BoxMath.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -37,6 +38,87 @@ std::array<Vec3, 8> OrientedBox::Corners() const {
                      Axes[2] * (sz * HalfExtents.z);
     }
     return corners;
+}
+
+float OrientedBox::Reach(const Vec3& axis) const {
+    return HalfExtents.x * std::fabs(glm::dot(Axes[0], axis)) +
+           HalfExtents.y * std::fabs(glm::dot(Axes[1], axis)) +
+           HalfExtents.z * std::fabs(glm::dot(Axes[2], axis));
+}
+
+BoxSweep BoxSweep::Between(const OrientedBox& before, const OrientedBox& now) {
+    OrientedBox from = now;
+    from.Center = before.Center;
+    if (before.Axes == now.Axes) {
+        from.HalfExtents = glm::max(before.HalfExtents, now.HalfExtents);
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            from.HalfExtents[i] = std::max(now.HalfExtents[i], before.Reach(now.Axes[i]));
+        }
+    }
+    return {from, now.Center - before.Center};
+}
+
+Aabb BoxSweep::Bounds() const {
+    const Aabb start = From.Bounds();
+    return {glm::min(start.Min, start.Min + Motion), glm::max(start.Max, start.Max + Motion)};
+}
+
+bool MovingBoundsMeet(const Aabb& a, const Vec3& motion, const Aabb& b) {
+    // The part of the move during which the boxes overlap on every axis, open at both ends.
+    float enter = 0.0f;
+    float leave = 1.0f;
+    for (int k = 0; k < 3; ++k) {
+        const float low = b.Min[k] - a.Max[k];  // overlapping while low < t * motion < high
+        const float high = b.Max[k] - a.Min[k];
+        if (motion[k] == 0.0f) {
+            if (!(low < 0.0f && 0.0f < high)) return false;
+            continue;
+        }
+        const float t0 = low / motion[k];
+        const float t1 = high / motion[k];
+        enter = std::max(enter, std::min(t0, t1));
+        leave = std::min(leave, std::max(t0, t1));
+    }
+    return enter < leave;
+}
+
+bool SweepsOverlap(const BoxSweep& a, const BoxSweep& b) {
+    // Seen from b, a moves by the difference of the two motions; the shape it sweeps is a
+    // convex solid whose candidate separating axes are the boxes' faces, their edge pairs and
+    // each box edge crossed with the motion.
+    const BoxSweep relative{a.From, a.Motion - b.Motion};
+    // The bounds moving past each other: the answer for boxes on the world axes, and for the
+    // others it rules out most of the pairs the broadphase hands over.
+    if (!MovingBoundsMeet(a.From.Bounds(), relative.Motion, b.From.Bounds())) return false;
+    if (a.From.IsAxisAligned() && b.From.IsAxisAligned()) return true;
+    const Vec3 between = b.From.Center - a.From.Center;
+    auto separates = [&](const Vec3& axis) {  // unit
+        const float centre_b = glm::dot(between, axis);
+        const float reach_b = b.From.Reach(axis);
+        const float reach_a = a.From.Reach(axis);
+        const float moved = glm::dot(relative.Motion, axis);
+        return centre_b - reach_b >= reach_a + std::max(moved, 0.0f) ||
+               centre_b + reach_b <= -reach_a + std::min(moved, 0.0f);
+    };
+    auto separates_across = [&](const Vec3& u, const Vec3& v) {
+        // Parallel edges give no axis of their own; skipping it can only keep a pair.
+        constexpr float MinLength = 1e-6f;
+        const Vec3 cross = glm::cross(u, v);
+        const float length = glm::length(cross);
+        return length >= MinLength && separates(cross / length);
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (separates(a.From.Axes[i]) || separates(b.From.Axes[i])) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (separates_across(a.From.Axes[i], relative.Motion)) return false;
+        if (separates_across(b.From.Axes[i], relative.Motion)) return false;
+        for (int j = 0; j < 3; ++j) {
+            if (separates_across(a.From.Axes[i], b.From.Axes[j])) return false;
+        }
+    }
+    return true;
 }
 
 bool BoxesOverlap(const OrientedBox& a, const OrientedBox& b) {

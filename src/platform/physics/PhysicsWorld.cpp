@@ -53,7 +53,11 @@ void PhysicsWorld::SetGroundHeight(float height) {
 void PhysicsWorld::Register(Collider& collider) {
     collider.physics_ = this;
     collider.slot_ = static_cast<std::uint32_t>(colliders_.size());
-    colliders_.push_back({&collider, collider.Handle(), next_serial_++});
+    ColliderEntry entry;
+    entry.Target = &collider;
+    entry.Handle = collider.Handle();
+    entry.Serial = next_serial_++;
+    colliders_.push_back(entry);
     ++collider_count_;
 }
 
@@ -117,6 +121,7 @@ void PhysicsWorld::CompactBodies() {
 // ---------------------------------------------------------------------------------------------
 
 void PhysicsWorld::Step(float dt) {
+    ++step_count_;
     CompactBodies();
     CompactColliders();
     IntegrateBodies(dt);
@@ -153,28 +158,48 @@ void PhysicsWorld::RefreshShapes() {
     is_aligned_.resize(n);
     attached_.resize(n);
     attached_known_.assign(n, 0);
-    for (std::size_t slot = 0; slot < n; ++slot) {
-        const Collider& c = *colliders_[slot].Target;
-        boxes_[slot] = c.WorldBox();
+    sweeps_.resize(n);
+    moved_.resize(n);
+    was_there_.resize(n);
+    for (std::uint32_t slot = 0; slot < n; ++slot) {
+        ColliderEntry& e = colliders_[slot];
+        boxes_[slot] = e.Target->WorldBox();
         bounds_[slot] = boxes_[slot].Bounds();
-        is_trigger_[slot] = c.IsTrigger();
+        is_trigger_[slot] = e.Target->IsTrigger();
         is_aligned_[slot] = boxes_[slot].IsAxisAligned();
-        CheckFinite(static_cast<std::uint32_t>(slot));
+        was_there_[slot] = e.HasLastBox;
+        moved_[slot] = 0;
+        if (!TakesPart(slot)) {
+            bounds_[slot] = ParkedBounds();
+            e.HasLastBox = false;
+            continue;
+        }
+        // Whether the way counts is known only with the body, which is looked up for the
+        // broadphase's candidates alone; until then the bounds hold the whole way.
+        if (e.HasLastBox && e.LastBox != boxes_[slot]) {
+            sweeps_[slot] = BoxSweep::Between(e.LastBox, boxes_[slot]);
+            bounds_[slot] = sweeps_[slot].Bounds();
+            moved_[slot] = 1;
+        }
+        e.LastBox = boxes_[slot];
+        e.HasLastBox = true;
     }
 }
 
-void PhysicsWorld::CheckFinite(std::uint32_t slot) {
+bool PhysicsWorld::TakesPart(std::uint32_t slot) {
     ColliderEntry& e = colliders_[slot];
+    if (e.Target->GetSceneObject().IsPendingDestroy()) return false;
     if (IsFinite(bounds_[slot])) {
         e.ReportedNotFinite = false;
-        return;
+        return true;
     }
-    bounds_[slot] = ParkedBounds();
-    if (e.ReportedNotFinite) return;
-    e.ReportedNotFinite = true;
-    Log::Error("collider on '" + e.Target->Name() +
-               "': its world box is not finite (a NaN or infinite position, rotation or scale); "
-               "it takes part in no trigger until it is");
+    if (!e.ReportedNotFinite) {
+        e.ReportedNotFinite = true;
+        Log::Error("collider on '" + e.Target->Name() +
+                   "': its world box is not finite (a NaN or infinite position, rotation or "
+                   "scale); it takes part in no trigger until it is");
+    }
+    return false;
 }
 
 // The same answer as Collider::AttachedRigidBody, from the table of body owners.
@@ -202,10 +227,10 @@ RigidBody* PhysicsWorld::AttachedBody(std::uint32_t slot) {
 
 void PhysicsWorld::OnCandidate(std::uint32_t a, std::uint32_t b) {
     if (!is_trigger_[a] && !is_trigger_[b]) return;
-    if (!(is_aligned_[a] && is_aligned_[b]) && !BoxesOverlap(boxes_[a], boxes_[b])) return;
     RigidBody* body_a = AttachedBody(a);
     RigidBody* body_b = AttachedBody(b);
     if (body_a == body_b) return;  // both without a body, or parts of the same one
+    if (!ShapesMeet(a, body_a, b, body_b)) return;
     std::uint32_t serial_a = colliders_[a].Serial;
     std::uint32_t serial_b = colliders_[b].Serial;
     if (serial_a > serial_b) {
@@ -213,6 +238,27 @@ void PhysicsWorld::OnCandidate(std::uint32_t a, std::uint32_t b) {
         std::swap(serial_a, serial_b);
     }
     overlapping_now_.push_back({(std::uint64_t{serial_a} << 32) | serial_b, a, b});
+}
+
+bool PhysicsWorld::Sweeps(std::uint32_t slot, const RigidBody* body) const {
+    return moved_[slot] && body && body->jump_step_ != step_count_;
+}
+
+bool PhysicsWorld::ShapesMeet(std::uint32_t a, const RigidBody* body_a, std::uint32_t b,
+                              const RigidBody* body_b) const {
+    if (!moved_[a] && !moved_[b]) {
+        // The broadphase bounds are then the boxes' own: exact for boxes on the world axes.
+        return (is_aligned_[a] && is_aligned_[b]) || BoxesOverlap(boxes_[a], boxes_[b]);
+    }
+    const bool a_sweeps = Sweeps(a, body_a);
+    const bool b_sweeps = Sweeps(b, body_b);
+    // Moved without a body or by a teleport, or next to one that was not there at the previous
+    // step (and so has no way behind it): only where the boxes are now counts.
+    if ((!a_sweeps && !b_sweeps) || !was_there_[a] || !was_there_[b]) {
+        return BoxesOverlap(boxes_[a], boxes_[b]);
+    }
+    return SweepsOverlap(a_sweeps ? sweeps_[a] : BoxSweep::At(boxes_[a]),
+                         b_sweeps ? sweeps_[b] : BoxSweep::At(boxes_[b]));
 }
 
 void PhysicsWorld::FindEnteredPairs() {
@@ -233,20 +279,25 @@ void PhysicsWorld::FindEnteredPairs() {
     for (const Pair& p : overlapping_now_) overlapping_before_.push_back(p.Key);
 }
 
-bool PhysicsWorld::IsLive(std::uint32_t slot, std::uint32_t serial) const {
+bool PhysicsWorld::IsRegistered(std::uint32_t slot, std::uint32_t serial) const {
     if (slot >= colliders_.size()) return false;
     const ColliderEntry& e = colliders_[slot];
     if (!e.Target || e.Serial != serial) return false;
-    if (HandleTable::Resolve(e.Handle) != e.Target) return false;
-    return !e.Target->GetSceneObject().IsPendingDestroy();
+    return HandleTable::Resolve(e.Handle) == e.Target;
+}
+
+bool PhysicsWorld::CanHear(std::uint32_t slot, std::uint32_t serial) const {
+    return IsRegistered(slot, serial) &&
+           !colliders_[slot].Target->GetSceneObject().IsPendingDestroy();
 }
 
 // Callbacks may switch either collider off, destroy objects or add components, so both sides
-// are checked again before every call.
+// are checked again before every call. A collider destroyed in a callback stays until the end
+// of the frame, so the other side still hears of it.
 void PhysicsWorld::RaiseEnter(std::uint32_t to, std::uint32_t to_serial, std::uint32_t other,
                               std::uint32_t other_serial) {
     for (std::size_t i = 0;; ++i) {
-        if (!IsLive(to, to_serial) || !IsLive(other, other_serial)) return;
+        if (!CanHear(to, to_serial) || !IsRegistered(other, other_serial)) return;
         const SceneObject& object = colliders_[to].Target->GetSceneObject();
         if (i >= object.Components().size()) return;
         Component& c = *object.Components()[i];

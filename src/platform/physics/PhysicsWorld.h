@@ -9,6 +9,16 @@
 // collider, lower registration first. A pair that stays overlapping is not raised again until
 // it separates; a collider switched off and on again counts as new, so an object that becomes
 // active where it overlaps something gets its enter at the next step.
+//
+// The colliders of a rigid body sweep: a step checks them along the straight way from where
+// they were at the previous step to where they are now, so that a body moved far between two
+// steps (a fast runner, a low frame rate, a stall) still enters everything on its way. A
+// collider new to the step is checked where it is, and RigidBody::Teleport jumps without a
+// sweep. Colliders without a body are placed, never swept.
+//
+// Destruction waits for the end of the frame: a collider whose object is destroyed hears no
+// more entries and starts no new overlap, but the pairs already found in its step are still
+// raised on their other sides.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -53,6 +63,8 @@ public:
     void SetGroundRestitution(float restitution) { restitution_ = restitution; }
 
     std::size_t ColliderCount() const { return collider_count_; }
+    // Steps taken so far; the one under way during a step.
+    std::uint64_t StepCount() const { return step_count_; }
     std::size_t BodyCount() const { return body_count_; }
 
 private:
@@ -70,6 +82,9 @@ private:
         HandleId Handle;
         std::uint32_t Serial = 0;  // fresh for every registration
         bool ReportedNotFinite = false;
+        // Where the collider was at the previous step, if it took part in it.
+        bool HasLastBox = false;
+        OrientedBox LastBox;
     };
     struct BodyEntry {
         RigidBody* Target = nullptr;  // null once unregistered
@@ -85,14 +100,22 @@ private:
     void CompactBodies();
     void IntegrateBodies(float dt);
     void RefreshShapes();
-    // Parks (and reports once) a collider whose box is not finite.
-    void CheckFinite(std::uint32_t slot);
+    // Whether the collider may start overlaps in this step; false for a destroyed one and for
+    // one whose box is not finite (reported once).
+    bool TakesPart(std::uint32_t slot);
     void FindEnteredPairs();
     void OnCandidate(std::uint32_t a, std::uint32_t b);
+    // Whether the collider is checked along its way since the previous step.
+    bool Sweeps(std::uint32_t slot, const RigidBody* body) const;
+    bool ShapesMeet(std::uint32_t a, const RigidBody* body_a, std::uint32_t b,
+                    const RigidBody* body_b) const;
     RigidBody* AttachedBody(std::uint32_t slot);
     void RaiseEnter(std::uint32_t to, std::uint32_t to_serial, std::uint32_t other,
                     std::uint32_t other_serial);
-    bool IsLive(std::uint32_t slot, std::uint32_t serial) const;
+    // Still registered as the same collider: it can be told about, even when destroyed.
+    bool IsRegistered(std::uint32_t slot, std::uint32_t serial) const;
+    // Registered and not destroyed: it can hear.
+    bool CanHear(std::uint32_t slot, std::uint32_t serial) const;
 
     float ground_height_ = 0.0f;
     Vec3 gravity_{0.0f, -9.81f, 0.0f};
@@ -112,6 +135,10 @@ private:
     std::vector<std::uint8_t> is_aligned_;
     std::vector<RigidBody*> attached_;
     std::vector<std::uint8_t> attached_known_;
+    std::vector<BoxSweep> sweeps_;  // valid where moved_
+    std::vector<std::uint8_t> moved_;
+    std::vector<std::uint8_t> was_there_;  // took part in the previous step
+    std::uint64_t step_count_ = 0;
 
     SweepAndPrune broadphase_;
     std::vector<Pair> overlapping_now_;

@@ -79,6 +79,15 @@ void RigidBody::MoveRotation(const Quat& rotation) {
     TellPhysics();
 }
 
+void RigidBody::Teleport(const Vec3& position, const Quat& rotation) {
+    GetTransform().SetPositionAndRotation(position, rotation);
+    // A move asked for earlier would otherwise carry the body off again at the next step.
+    pending_position_.reset();
+    pending_rotation_.reset();
+    TellPhysics();
+    if (physics_) jump_step_ = physics_->StepCount() + 1;
+}
+
 void RigidBody::TellPhysics() {
     if (physics_) physics_->RefreshBody(*this);
 }

@@ -58,6 +58,9 @@ public:
     // Puts the body there at the next physics step (kinematic or not).
     void MovePosition(const Vec3& position);
     void MoveRotation(const Quat& rotation);
+    // Puts the body there at once as a jump, not a move: the next step's trigger sweep starts
+    // there, so nothing along the way is entered (a placement at a level start, say).
+    void Teleport(const Vec3& position, const Quat& rotation);
 
     // A body at rest on the ground stops being simulated until something moves it: a new
     // velocity, a force, a change of the kinematic flag, or its transform moved by the game.
@@ -113,6 +116,7 @@ private:
 
     PhysicsWorld* physics_ = nullptr;  // set while registered
     std::uint32_t slot_ = 0;
+    std::uint64_t jump_step_ = 0;  // the step whose trigger sweep a teleport cancels
 };
 
 }  // namespace platform

@@ -46,7 +46,70 @@ TEST(BoxesOverlap, SeparatingAxisCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(BoxesOverlap(c.a, c.b), c.overlap);
         EXPECT_EQ(BoxesOverlap(c.b, c.a), c.overlap) << "the test is symmetric";
+        EXPECT_EQ(SweepsOverlap(BoxSweep::At(c.a), BoxSweep::At(c.b)), c.overlap)
+            << "boxes standing still sweep nothing more";
     }
+}
+
+TEST(SweepsOverlap, StraightWaysMeetWhatLiesOnThemWhenBothAreThere) {
+    struct Case {
+        const char* name;
+        BoxSweep a;
+        BoxSweep b;
+        bool overlap;
+    };
+    // Unit cubes; b stands at the origin unless it moves too.
+    const BoxSweep still = BoxSweep::At(Cube({0, 0, 0}));
+    auto moving = [](const Vec3& from, const Vec3& motion) { return BoxSweep{Cube(from), motion}; };
+    const Case cases[] = {
+        {"straight through", moving({0, 0, -3}, {0, 0, 6}), still, true},
+        {"stops with faces touching", moving({0, 0, -3}, {0, 0, 2}), still, false},
+        {"beside the way", moving({1.2f, 0, -3}, {0, 0, 6}), still, false},
+        // The way from the origin to (4, 0, 4) passes 1.7 m from b's centre, but b lies inside
+        // the bounds of the whole move.
+        {"off a diagonal way", BoxSweep{Cube({0, 0, 0}), {4, 0, 4}},
+         BoxSweep::At(Cube({3.2f, 0, 0.8f})), false},
+        {"diagonally through a turned box", BoxSweep{Cube({0, 0, 0}), {4, 0, 4}},
+         BoxSweep::At(Cube({2, 0, 2}, {0, 30, 0})), true},
+        // Their bounds do meet on the way; only the motion crossed with y separates the boxes.
+        {"a turned box beside a diagonal way", BoxSweep{Cube({0, 0, 0}), {4, 0, 4}},
+         BoxSweep::At(Cube({3, 0, 1}, {0, 20, 0})), false},
+        {"moved together", moving({0, 0, 0}, {0, 0, 10}), moving({0, 0, 1.5f}, {0, 0, 10}), false},
+        {"head on", moving({-3, 0, 0}, {6, 0, 0}), moving({3, 0, 0}, {-6, 0, 0}), true},
+        // a passes the crossing halfway through the move, b only at its end.
+        {"ways crossing at different times", moving({-3, 0, 0}, {6, 0, 0}),
+         moving({0, 0, -6}, {0, 0, 6}), false},
+        {"ways crossing at the same time", moving({-3, 0, 0}, {6, 0, 0}),
+         moving({0, 0, -3}, {0, 0, 6}), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SweepsOverlap(c.a, c.b), c.overlap);
+        EXPECT_EQ(SweepsOverlap(c.b, c.a), c.overlap) << "the test is symmetric";
+    }
+}
+
+TEST(BoxSweep, ATurnGrowsTheBoxToHoldBothPosesAndTheBoundsCoverTheWay) {
+    const Vec3 bar_half(1.0f, 0.05f, 0.05f);
+    const OrientedBox along_x = OrientedBox::Make({0, 0, 0}, IdentityQuat(), bar_half);
+    const OrientedBox along_z = OrientedBox::Make({0, 0, 2}, QuatFromEulerDeg(0, 90, 0), bar_half);
+
+    const BoxSweep straight =
+        BoxSweep::Between(along_x, OrientedBox::Make({3, 0, 0}, IdentityQuat(), bar_half));
+    EXPECT_EQ(straight.From, along_x) << "no turn, no growth";
+    EXPECT_EQ(straight.Motion, Vec3(3, 0, 0));
+
+    const BoxSweep turned = BoxSweep::Between(along_x, along_z);
+    EXPECT_EQ(turned.From.Center, along_x.Center);
+    EXPECT_EQ(turned.From.Axes, along_z.Axes);
+    EXPECT_NEAR(turned.From.HalfExtents.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(turned.From.HalfExtents.y, 0.05f, 1e-5f);
+    EXPECT_NEAR(turned.From.HalfExtents.z, 1.0f, 1e-5f);
+
+    const Aabb way = turned.Bounds();
+    EXPECT_NEAR(way.Min.z, -1.0f, 1e-5f);
+    EXPECT_NEAR(way.Max.z, 3.0f, 1e-5f);
+    EXPECT_NEAR(way.Max.x, 1.0f, 1e-5f);
 }
 
 TEST(OrientedBox, BoundsCornersAndAlignment) {
