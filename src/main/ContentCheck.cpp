@@ -21,15 +21,16 @@ constexpr const char* StartupScene = "Startup";
 class ErrorCounter {
 public:
     explicit ErrorCounter(std::ostream& errors) : info_was_on_(platform::Log::IsEnabled()) {
-        platform::Log::SetSink([this, &errors](platform::LogLevel level, std::string_view text) {
-            if (level == platform::LogLevel::Info) return;
-            if (level == platform::LogLevel::Error) ++count_;
-            errors << "[" << platform::Log::LevelName(level) << "] " << text << '\n';
-        });
+        previous_ = platform::Log::ReplaceSink(
+            [this, &errors](platform::LogLevel level, std::string_view text) {
+                if (level == platform::LogLevel::Info) return;
+                if (level == platform::LogLevel::Error) ++count_;
+                errors << "[" << platform::Log::LevelName(level) << "] " << text << '\n';
+            });
     }
     // The scenes it builds may switch the info lines off (the object pool does).
     ~ErrorCounter() {
-        platform::Log::SetSink({});
+        platform::Log::SetSink(std::move(previous_));
         platform::Log::SetEnabled(info_was_on_);
     }
     ErrorCounter(const ErrorCounter&) = delete;
@@ -37,6 +38,7 @@ public:
     int Count() const { return count_; }
 
 private:
+    platform::Log::Sink previous_;
     bool info_was_on_;
     int count_ = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// Collects debug log lines for the life of a test scope, then restores the default sink and
-// switches the log back on (the object pool switches it off).
+// Collects debug log lines for the life of a test scope, then puts back the sink it replaced (an
+// outer capture goes on collecting) and switches the info lines back on (the object pool
+// switches them off).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,14 +13,15 @@ namespace testsupport {
 class LogCapture {
 public:
     LogCapture() {
-        platform::Log::SetSink([this](platform::LogLevel level, std::string_view text) {
-            Lines.emplace_back(text);
-            Levels.push_back(level);
-            if (level == platform::LogLevel::Error) errors_.emplace_back(text);
-        });
+        previous_ =
+            platform::Log::ReplaceSink([this](platform::LogLevel level, std::string_view text) {
+                Lines.emplace_back(text);
+                Levels.push_back(level);
+                if (level == platform::LogLevel::Error) errors_.emplace_back(text);
+            });
     }
     ~LogCapture() {
-        platform::Log::SetSink({});
+        platform::Log::SetSink(std::move(previous_));
         platform::Log::SetEnabled(true);
     }
     LogCapture(const LogCapture&) = delete;
@@ -51,6 +53,7 @@ public:
 
 private:
     std::vector<std::string> errors_;
+    platform::Log::Sink previous_;
 };
 
 }  // namespace testsupport

@@ -24,6 +24,8 @@ public:
 
     // Replaces where lines go (standard error by default); an empty sink restores it.
     static void SetSink(Sink sink);
+    // The same, handing back the sink it replaces, so that a scope can put it back.
+    static Sink ReplaceSink(Sink sink);
     static const char* LevelName(LogLevel level);
 };
 
