@@ -37,19 +37,25 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAllOwnedBy(const void* owner) {
-    for (auto& task : tasks_) {
-        if (task->Owner == owner && task->Root) Stop(RoutineHandle{task->Id});
+    // By index: tearing a routine down runs its locals' destructors, which may start another
+    // routine and so grow the list; those are walked too.
+    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+        const RoutineTask& task = *tasks_[i];
+        if (task.Owner == owner && task.Root) Stop(RoutineHandle{task.Id});
     }
 }
 
 void RoutineScheduler::StopAll() {
-    for (auto& task : tasks_) {
-        if (task->Root) Stop(RoutineHandle{task->Id});
+    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+        const RoutineTask& task = *tasks_[i];
+        if (task.Root) Stop(RoutineHandle{task.Id});
     }
     Compact();
 }
 
-bool RoutineScheduler::IsRunning(RoutineHandle handle) const { return by_id_.count(handle.Id) != 0; }
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    return by_id_.count(handle.Id) != 0;
+}
 
 void RoutineScheduler::BeginWait(RoutineTask& task, RoutineWait kind, double seconds) {
     task.Wait = kind;
@@ -74,9 +80,11 @@ void RoutineScheduler::ResumeWaiting(RoutineWait kind, RoutineWait also) {
         const RoutineWait wait = task.Wait;
         if (!task.Root || wait == RoutineWait::None || (wait != kind && wait != also)) continue;
         if (task.WaitSequence >= phase) continue;
-        const bool needs_later_frame = wait == RoutineWait::NextFrame || wait == RoutineWait::Seconds;
+        const bool needs_later_frame =
+            wait == RoutineWait::NextFrame || wait == RoutineWait::Seconds;
         if (needs_later_frame && task.WaitFrame >= frame) continue;
         if (wait == RoutineWait::Seconds && now < task.WakeTime) continue;
+        if (hold_ && hold_(task.Owner)) continue;
         Resume(task);
     }
     resuming_ = false;
@@ -84,6 +92,10 @@ void RoutineScheduler::ResumeWaiting(RoutineWait kind, RoutineWait also) {
 }
 
 void RoutineScheduler::Resume(RoutineTask& task) {
+    struct DepthGuard {
+        int& depth;
+        ~DepthGuard() { --depth; }
+    } guard{++running_depth_};
     task.Running = true;
     // A trampoline: each resume ends at a wait, at the end of the routine, or where control
     // passes between a routine and one it awaits; the latter two go on with the new leaf.

@@ -24,6 +24,13 @@ public:
     void StopAll();
     bool IsRunning(RoutineHandle handle) const;
     std::size_t Count() const { return by_id_.size(); }
+    // True while a routine's body runs (started, or resumed at its wait).
+    bool InsideRoutine() const { return running_depth_ > 0; }
+
+    // Asked before a waiting routine resumes: while it answers true for the routine's owner
+    // (one on its way out), the routine stays at its wait.
+    using HoldQuery = bool (*)(const void* owner);
+    void SetHoldQuery(HoldQuery hold) { hold_ = hold; }
 
     // Called by the world in its phases.
     // Resumes, in start order, the routines waiting for `kind` (or for `also`).
@@ -42,6 +49,8 @@ private:
     std::unordered_map<std::uint64_t, RoutineTask*> by_id_;
     std::uint64_t next_id_ = 1;
     std::uint64_t sequence_ = 0;
+    HoldQuery hold_ = nullptr;
+    int running_depth_ = 0;
     bool needs_compaction_ = false;
     bool resuming_ = false;
 };

@@ -17,10 +17,15 @@ Random& Component::Rng() const { return object_->GetWorld().Rng(); }
 
 bool Component::IsActiveAndEnabled() const { return on_ && !destroyed_; }
 
+bool Component::IsPendingDestroy() const {
+    return destroyed_ || destroy_requested_ || object_->IsPendingDestroy();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
     if (!awoken_ || destroyed_ || !object_->ActiveInHierarchy()) return;
+    const World::HookWalk walk(GetWorld());
     if (enabled) {
         RunEnable();
     } else {

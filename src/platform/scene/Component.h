@@ -48,12 +48,19 @@ public:
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
+    // Destroyed, or to be destroyed at the end of this frame (itself or its object): its hooks
+    // and waiting routines no longer run.
+    bool IsPendingDestroy() const;
 
     // --- lookups on the object, its children and its parents ---
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool include_inactive = false) const;
-    template <class T> T* GetComponentInParent() const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool include_inactive = false) const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool include_inactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool include_inactive = false) const;
 
     // --- routines: they end when this component's object is deactivated or destroyed ---
     RoutineHandle StartRoutine(Routine routine);

@@ -18,6 +18,13 @@ bool SceneObject::ActiveInHierarchy() const {
     return true;
 }
 
+bool SceneObject::IsPendingDestroy() const {
+    for (const SceneObject* o = this; o; o = o->Parent()) {
+        if (o->pending_destroy_) return true;
+    }
+    return false;
+}
+
 void SceneObject::SetActive(bool active) {
     if (active == active_self_) return;
     const bool was_active = ActiveInHierarchy();
@@ -59,6 +66,7 @@ void SceneObject::OnHierarchyActivityMaybeChanged(bool was_active) {
 }
 
 void SceneObject::PropagateActivity(bool now_active) {
+    const World::HookWalk walk(*world_);
     // Index loops: a hook may add components or children while we walk.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
@@ -78,11 +86,10 @@ void SceneObject::PropagateActivity(bool now_active) {
 }
 
 void SceneObject::RemoveComponent(Component& component) {
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [&](const std::unique_ptr<Component>& c) {
-                                         return c.get() == &component;
-                                     }),
-                      components_.end());
+    components_.erase(
+        std::remove_if(components_.begin(), components_.end(),
+                       [&](const std::unique_ptr<Component>& c) { return c.get() == &component; }),
+        components_.end());
 }
 
 }  // namespace platform

@@ -39,22 +39,30 @@ public:
     // Survives scene loads (applies to the root of its hierarchy).
     void SetDontDestroyOnLoad(bool keep) { dont_destroy_on_load_ = keep; }
     bool IsDontDestroyOnLoad() const;
-    bool IsPendingDestroy() const { return pending_destroy_; }
+    // Destroyed at the end of this frame: it or one of its parents was destroyed.
+    bool IsPendingDestroy() const;
 
     // What it was built from, so that it can be cloned; null for objects built in code.
     const std::shared_ptr<const Blueprint>& GetBlueprint() const { return blueprint_; }
-    void SetBlueprint(std::shared_ptr<const Blueprint> blueprint) { blueprint_ = std::move(blueprint); }
+    void SetBlueprint(std::shared_ptr<const Blueprint> blueprint) {
+        blueprint_ = std::move(blueprint);
+    }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
     // Takes ownership of a component built elsewhere (the content loader).
     Component& AddComponent(std::unique_ptr<Component> component);
 
-    template <class T> T* GetComponent() const;
-    template <class T> std::vector<T*> GetComponents() const;
-    template <class T> T* GetComponentInChildren(bool include_inactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool include_inactive = false) const;
-    template <class T> T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool include_inactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool include_inactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
     // Children as scene objects (the transform holds the order).
@@ -81,6 +89,7 @@ private:
     std::shared_ptr<const Blueprint> blueprint_;
     bool active_self_ = true;
     bool dont_destroy_on_load_ = false;
+    // Set on the object Destroy names; its subtree gets it only when destruction begins.
     bool pending_destroy_ = false;
 };
 
@@ -135,14 +144,20 @@ bool SceneObject::VisitDepthFirst(const SceneObject& root, bool include_inactive
 template <class T>
 T* SceneObject::GetComponentInChildren(bool include_inactive) const {
     T* found = nullptr;
-    VisitDepthFirst<T>(*this, include_inactive, [&](T* t) { found = t; return true; });
+    VisitDepthFirst<T>(*this, include_inactive, [&](T* t) {
+        found = t;
+        return true;
+    });
     return found;
 }
 
 template <class T>
 std::vector<T*> SceneObject::GetComponentsInChildren(bool include_inactive) const {
     std::vector<T*> out;
-    VisitDepthFirst<T>(*this, include_inactive, [&](T* t) { out.push_back(t); return false; });
+    VisitDepthFirst<T>(*this, include_inactive, [&](T* t) {
+        out.push_back(t);
+        return false;
+    });
     return out;
 }
 

@@ -7,6 +7,12 @@
 
 namespace platform {
 
+Transform::~Transform() {
+    // Nobody keeps a pointer to freed memory: children left here become roots.
+    for (Transform* child : children_) child->parent_ = nullptr;
+    DetachFromParent();
+}
+
 Vec3 Transform::Position() const {
     if (!parent_) return local_position_;
     return parent_->TransformPoint(local_position_);
@@ -27,8 +33,7 @@ void Transform::SetPosition(const Vec3& world) {
 }
 
 void Transform::SetRotation(const Quat& world) {
-    local_rotation_ =
-        glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * world : world);
+    local_rotation_ = glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * world : world);
 }
 
 void Transform::SetPositionAndRotation(const Vec3& world_pos, const Quat& world_rot) {

@@ -14,6 +14,7 @@ class SceneObject;
 class Transform final : public Object {
 public:
     explicit Transform(SceneObject& owner) : owner_(&owner) {}
+    ~Transform() override;
 
     SceneObject& GetSceneObject() const { return *owner_; }
 
@@ -57,7 +58,9 @@ public:
     }
     // Turns so that forward (+z) points at `target`, `up` as close to world up as it can be.
     void LookAt(const Vec3& target, const Vec3& up = WorldUp);
-    void LookAt(const Transform& target, const Vec3& up = WorldUp) { LookAt(target.Position(), up); }
+    void LookAt(const Transform& target, const Vec3& up = WorldUp) {
+        LookAt(target.Position(), up);
+    }
 
     // --- hierarchy ---
     Transform* Parent() const { return parent_; }

@@ -22,6 +22,9 @@ World::World(WorldConfig config)
       routines_(clock_),
       physics_(std::make_unique<PhysicsWorld>()) {
     LiveWorlds().push_back(this);
+    // Every routine is started by a component (Component::StartRoutine).
+    routines_.SetHoldQuery(
+        [](const void* owner) { return static_cast<const Component*>(owner)->IsPendingDestroy(); });
 }
 
 World::~World() {
@@ -64,6 +67,7 @@ void World::Frame() {
 }
 
 void World::RunPhysicsStep() {
+    const HookWalk walk(*this);  // FixedUpdate, trigger events, routines
     // A component starts before its first physics step, and reads the frame's clocks there as
     // it would in the frame's own start phase.
     RunPendingStarts();
@@ -74,24 +78,38 @@ void World::RunPhysicsStep() {
     clock_.EndFixedStep();
 }
 
+bool World::HooksStopped(const Component& component) const {
+    return component.destroyed_ || (has_pending_destroy_ && component.IsPendingDestroy());
+}
+
 template <class Hook>
 void World::ForEachRunning(Hook&& hook) {
+    const HookWalk walk(*this);
     // Components created during the walk join in the next phase.
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component& c = *components_[i];
-        if (c.on_ && c.started_ && !c.destroyed_) hook(c);
+        if (c.on_ && c.started_ && !HooksStopped(c)) hook(c);
     }
 }
 
 void World::RunPendingStarts() {
+    const HookWalk walk(*this);
+    // One whose destruction is pending waits: it may yet be moved out of the doomed hierarchy.
+    std::vector<Component*> held;
     while (!pending_start_.empty()) {
         std::vector<Component*> batch;
         batch.swap(pending_start_);
         for (Component* c : batch) {
-            if (!c->destroyed_) c->RunStart();
+            if (c->destroyed_) continue;
+            if (HooksStopped(*c)) {
+                held.push_back(c);
+            } else {
+                c->RunStart();
+            }
         }
     }
+    pending_start_.swap(held);
 }
 
 void World::QueueStart(Component& component) { pending_start_.push_back(&component); }
@@ -122,34 +140,38 @@ void World::WakeIfReady(Component& component) {
         return;
     }
     if (!component.GetSceneObject().ActiveInHierarchy()) return;
+    const HookWalk walk(*this);
     component.RunAwake();
     // Awake may have deactivated the object.
     if (component.GetSceneObject().ActiveInHierarchy()) component.RunEnable();
 }
 
-World::AwakeSuspension::AwakeSuspension(World& world) : world_(world) {
+World::AwakeSuspension::AwakeSuspension(World& world)
+    : world_(world), first_waiting_(world.awaiting_wake_.size()) {
     ++world_.awake_suspensions_;
 }
 
 World::AwakeSuspension::~AwakeSuspension() {
     if (--world_.awake_suspensions_ > 0) return;
-    // Wake in creation order; hooks may add more, which join the end of the list.
-    for (std::size_t i = 0; i < world_.awaiting_wake_.size(); ++i) {
-        Component* c = world_.awaiting_wake_[i];
-        c->awaiting_wake_ = false;
-        world_.WakeIfReady(*c);
-    }
-    world_.awaiting_wake_.clear();
+    world_.WakeWaitingFrom(first_waiting_);
 }
 
-void World::Destroy(SceneObject& object) { MarkPendingDestroy(object); }
+void World::WakeWaitingFrom(std::size_t first) {
+    // In creation order. What comes before `first` belongs to the wake pass whose hook opened
+    // this suspension, and wakes in that pass's turn.
+    for (std::size_t i = first; i < awaiting_wake_.size(); ++i) {
+        Component* c = awaiting_wake_[i];
+        if (!c) continue;
+        c->awaiting_wake_ = false;
+        WakeIfReady(*c);
+    }
+    awaiting_wake_.resize(first);
+}
 
-void World::MarkPendingDestroy(SceneObject& object) {
+void World::Destroy(SceneObject& object) {
+    // Only the object itself is marked: its subtree is taken as it stands at the end of the frame.
     object.pending_destroy_ = true;
     has_pending_destroy_ = true;
-    for (Transform* child : object.GetTransform().Children()) {
-        MarkPendingDestroy(child->GetSceneObject());
-    }
 }
 
 void World::Destroy(Component& component) {
@@ -157,7 +179,32 @@ void World::Destroy(Component& component) {
     has_pending_destroy_ = true;
 }
 
+void World::DestroyNow(SceneObject& object) {
+    // A hook or a routine may be walking what would be freed, its own component among it.
+    if (InsideHooks() && !StillWaitingToWake(object)) {
+        Log::Error("'" + object.Name() +
+                   "' cannot be destroyed at once inside a hook or a routine; it goes at the end "
+                   "of the frame");
+        Destroy(object);
+        return;
+    }
+    DestroyObjectNow(object);
+}
+
+bool World::StillWaitingToWake(const SceneObject& root) const {
+    if (awake_suspensions_ == 0) return false;
+    if (!std::all_of(root.components_.begin(), root.components_.end(),
+                     [](const auto& c) { return c->awaiting_wake_; })) {
+        return false;
+    }
+    for (const Transform* child : root.GetTransform().Children()) {
+        if (!StillWaitingToWake(child->GetSceneObject())) return false;
+    }
+    return true;
+}
+
 void World::RetireComponents(const std::vector<Component*>& leaving) {
+    const HookWalk walk(*this);
     // Every OnDisable before any OnDestroy, as when a whole hierarchy goes at once.
     for (Component* c : leaving) {
         routines_.StopAllOwnedBy(c);
@@ -171,58 +218,74 @@ void World::RetireComponents(const std::vector<Component*>& leaving) {
     auto destroyed = [](Component* c) { return c->destroyed_; };
     std::erase_if(components_, destroyed);
     std::erase_if(pending_start_, destroyed);
-    std::erase_if(awaiting_wake_, destroyed);
+    // Emptied, not erased: a wake pass may be walking the list by index.
+    std::replace_if(
+        awaiting_wake_.begin(), awaiting_wake_.end(),
+        [](Component* c) { return c && c->destroyed_; }, nullptr);
 }
 
 void World::DestroyPending() {
-    // OnDestroy may destroy more; a few rounds settle it.
-    for (int round = 0; has_pending_destroy_ && round < 16; ++round) {
-        has_pending_destroy_ = false;
-        std::vector<Component*> leaving;
-        for (Component* c : components_) {
-            if (c->destroyed_) continue;
-            if (c->destroy_requested_ || c->GetSceneObject().pending_destroy_) leaving.push_back(c);
+    // OnDisable and OnDestroy may destroy more, or build under a doomed object: that is retired
+    // in a later round, and memory is freed only by a round that finds nothing left to retire.
+    // What a cut-off leaves stays pending for the next frame.
+    for (int round = 0; has_pending_destroy_ && round < MaxDestroyRounds; ++round) {
+        MarkDoomedObjects();
+        const std::vector<Component*> leaving = ComponentsLeaving();
+        if (leaving.empty()) {
+            has_pending_destroy_ = false;
+            std::erase_if(objects_, [](const auto& o) { return o->pending_destroy_; });
+            continue;
         }
         RetireComponents(leaving);
         for (Component* c : leaving) {
             if (!c->GetSceneObject().pending_destroy_) c->GetSceneObject().RemoveComponent(*c);
         }
-        for (auto& o : objects_) {
-            if (o->pending_destroy_ && o->Parent() && !o->Parent()->pending_destroy_) {
-                o->GetTransform().DetachFromParent();
-            }
-        }
-        std::erase_if(objects_,
-                      [](const std::unique_ptr<SceneObject>& o) { return o->pending_destroy_; });
     }
+}
+
+void World::MarkDoomedObjects() {
+    // The hierarchy as it stands now: a child moved out after this still goes.
+    for (auto& o : objects_) {
+        if (!o->pending_destroy_ && o->IsPendingDestroy()) o->pending_destroy_ = true;
+    }
+}
+
+std::vector<Component*> World::ComponentsLeaving() const {
+    std::vector<Component*> leaving;
+    for (Component* c : components_) {
+        if (c->destroy_requested_ || c->GetSceneObject().pending_destroy_) leaving.push_back(c);
+    }
+    return leaving;
 }
 
 void World::DestroyObjectNow(SceneObject& object) {
     // Only this subtree goes; whatever else waits for destruction keeps its end-of-frame turn.
-    std::vector<SceneObject*> subtree{&object};
-    for (std::size_t i = 0; i < subtree.size(); ++i) {
-        for (Transform* child : subtree[i]->GetTransform().Children()) {
-            subtree.push_back(&child->GetSceneObject());
+    // Hooks that run here may build under it, or move a child out: both go with it.
+    std::vector<SceneObject*> going{&object};
+    std::unordered_set<const SceneObject*> seen{&object};
+    for (;;) {
+        for (std::size_t i = 0; i < going.size(); ++i) {
+            for (Transform* child : going[i]->GetTransform().Children()) {
+                if (seen.insert(&child->GetSceneObject()).second) {
+                    going.push_back(&child->GetSceneObject());
+                }
+            }
         }
-    }
-    std::vector<Component*> leaving;
-    for (SceneObject* o : subtree) {
-        o->pending_destroy_ = true;
-        for (const auto& c : o->components_) {
-            if (!c->destroyed_) leaving.push_back(c.get());
+        std::vector<Component*> leaving;
+        for (SceneObject* o : going) {
+            o->pending_destroy_ = true;
+            for (const auto& c : o->components_) {
+                if (!c->destroyed_) leaving.push_back(c.get());
+            }
         }
+        if (leaving.empty()) break;
+        RetireComponents(leaving);
     }
-    RetireComponents(leaving);
-    object.GetTransform().DetachFromParent();
-    const std::unordered_set<const SceneObject*> going(subtree.begin(), subtree.end());
-    std::erase_if(objects_,
-                  [&](const std::unique_ptr<SceneObject>& o) { return going.count(o.get()) != 0; });
+    std::erase_if(objects_, [&](const auto& o) { return seen.count(o.get()) != 0; });
 }
 
 void World::DestroyAllNow() {
-    for (auto& o : objects_) {
-        if (!o->Parent()) MarkPendingDestroy(*o);
-    }
+    for (auto& o : objects_) Destroy(*o);
     DestroyPending();
 }
 
@@ -251,7 +314,7 @@ SceneObject* World::Clone(const SceneObject& source, SceneObject* parent) {
 
 SceneObject* World::FindWithTag(const std::string& tag) const {
     for (const auto& o : objects_) {
-        if (o->tag_ == tag && !o->pending_destroy_ && o->ActiveInHierarchy()) return o.get();
+        if (o->tag_ == tag && !o->IsPendingDestroy() && o->ActiveInHierarchy()) return o.get();
     }
     return nullptr;
 }
@@ -259,7 +322,7 @@ SceneObject* World::FindWithTag(const std::string& tag) const {
 std::vector<SceneObject*> World::FindAllWithTag(const std::string& tag) const {
     std::vector<SceneObject*> out;
     for (const auto& o : objects_) {
-        if (o->tag_ == tag && !o->pending_destroy_ && o->ActiveInHierarchy())
+        if (o->tag_ == tag && !o->IsPendingDestroy() && o->ActiveInHierarchy())
             out.push_back(o.get());
     }
     return out;
@@ -277,7 +340,7 @@ SceneObject* World::Find(const std::string& name) const {
         return nullptr;
     }
     for (const auto& o : objects_) {
-        if (o->name_ == name && !o->pending_destroy_ && o->ActiveInHierarchy()) return o.get();
+        if (o->name_ == name && !o->IsPendingDestroy() && o->ActiveInHierarchy()) return o.get();
     }
     return nullptr;
 }
@@ -303,7 +366,7 @@ void World::LoadPendingScene() {
     auto build = std::move(pending_load_);
     pending_load_ = nullptr;
     for (auto& o : objects_) {
-        if (!o->Parent() && !o->dont_destroy_on_load_) MarkPendingDestroy(*o);
+        if (!o->Parent() && !o->dont_destroy_on_load_) Destroy(*o);
     }
     DestroyPending();
     AwakeSuspension suspension(*this);

@@ -44,11 +44,13 @@ public:
 
     // --- objects ---
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
-    // Destroyed at the end of the frame, children with it. Hooks stop at once.
+    // Destroyed at the end of the frame with the children it has then. Hooks and waiting
+    // routines stop at once (also for children that join it before then).
     void Destroy(SceneObject& object);
-    // Destroyed at once, children with it; only outside the frame's walks, or for objects that
-    // never woke (the content loader takes back a half-built scene this way).
-    void DestroyNow(SceneObject& object) { DestroyObjectNow(object); }
+    // Destroyed at once, children with it; only outside the hooks and routines, or for objects
+    // still waiting to wake under a suspension (the content loader takes back a half-built
+    // scene this way). Anywhere else it is an error: the object goes at the end of the frame.
+    void DestroyNow(SceneObject& object);
     void Destroy(Component& component);
     // A fresh build of the object's blueprint with its world placement and active state; null
     // (and an error line) for an object built in code.
@@ -66,7 +68,8 @@ public:
     std::size_t ObjectCount() const { return objects_.size(); }
 
     // Components added while a suspension is alive are created (Awake, OnEnable) when the
-    // outermost one ends, so that a whole scene is built before any of it wakes up.
+    // outermost one ends, so that a whole scene is built before any of it wakes up. One opened
+    // while components wake (a Clone inside an Awake) wakes only what was added under it.
     class AwakeSuspension {
     public:
         explicit AwakeSuspension(World& world);
@@ -76,6 +79,7 @@ public:
 
     private:
         World& world_;
+        std::size_t first_waiting_;  // where its components start in the wake list
     };
 
     // --- the frame ---
@@ -117,20 +121,38 @@ public:
 private:
     friend class SceneObject;
     friend class Component;
+    // Held while hooks or routines run: DestroyNow waits for the end of the frame then.
+    class HookWalk {
+    public:
+        explicit HookWalk(World& world) : world_(world) { ++world_.hook_walks_; }
+        ~HookWalk() { --world_.hook_walks_; }
+        HookWalk(const HookWalk&) = delete;
+        HookWalk& operator=(const HookWalk&) = delete;
+
+    private:
+        World& world_;
+    };
+    static constexpr int MaxDestroyRounds = 32;
+
     void RegisterComponent(Component& component);
     void QueueStart(Component& component);
     void WakeIfReady(Component& component);
+    void WakeWaitingFrom(std::size_t first);
     void RunPendingStarts();
+    bool HooksStopped(const Component& component) const;
     template <class Hook>
     void ForEachRunning(Hook&& hook);
     void RunPhysicsStep();
     template <class Call>
     void ForEachSystem(Call&& call);
+    bool InsideHooks() const { return hook_walks_ > 0 || routines_.InsideRoutine(); }
+    bool StillWaitingToWake(const SceneObject& root) const;
     void DestroyPending();
+    void MarkDoomedObjects();
+    std::vector<Component*> ComponentsLeaving() const;
     void RetireComponents(const std::vector<Component*>& leaving);
     void DestroyObjectNow(SceneObject& object);
     void LoadPendingScene();
-    void MarkPendingDestroy(SceneObject& object);
 
     Clock clock_;
     Input input_;
@@ -140,12 +162,13 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
     std::vector<Component*> components_;                 // creation order
-    std::vector<Component*> awaiting_wake_;
+    std::vector<Component*> awaiting_wake_;              // empty slots: destroyed before they woke
     std::vector<Component*> pending_start_;
     std::vector<WorldSystem*> systems_;
     std::function<void(World&)> pending_load_;
     InputFeeder input_feeder_;
     int awake_suspensions_ = 0;
+    int hook_walks_ = 0;
     bool has_pending_destroy_ = false;
     bool walking_systems_ = false;
     bool quit_requested_ = false;

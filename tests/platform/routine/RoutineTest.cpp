@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "support/LogCapture.h"
-
 #include "support/Recorder.h"
 
 using namespace platform;
 using testsupport::Journal;
 
 namespace {
+
+struct Runner;
+
+// A routine-local that starts a routine on its target when the routine holding it is torn down.
+struct StartsAnotherOnExit {
+    Ref<Runner> target;
+    ~StartsAnotherOnExit();
+};
 
 // A component whose routines write "<frame>:<step>" into a journal.
 struct Runner : Component {
@@ -49,6 +56,10 @@ struct Runner : Component {
         co_await NextFrame();
         Say("never");
     }
+    Routine StartsAnotherWhenStopped(Ref<Runner> heir) {
+        const StartsAnotherOnExit on_exit{heir};
+        for (;;) co_await NextFrame();
+    }
     Routine EndOfFrameLoop() {
         for (int i = 0; i < 3; ++i) {
             co_await EndOfFrame();
@@ -56,6 +67,10 @@ struct Runner : Component {
         }
     }
 };
+
+StartsAnotherOnExit::~StartsAnotherOnExit() {
+    if (Runner* r = target.Get()) r->StartRoutine(r->Forever());
+}
 
 struct Fixture {
     Journal j;
@@ -92,9 +107,14 @@ TEST(Routine, AWaitForTheEndOfTheFrameInsideThatPhaseWaitsForTheNextFrame) {
 }
 
 TEST(Routine, StoppedByHandleOrByItsObjectAndNotResumedOnReactivation) {
-    struct Case { const char* name; int how; };
-    const Case cases[] = {{"stop by handle", 0}, {"object deactivated", 1},
-                          {"parent deactivated", 2}, {"object destroyed", 3}};
+    struct Case {
+        const char* name;
+        int how;
+    };
+    const Case cases[] = {{"stop by handle", 0},
+                          {"object deactivated", 1},
+                          {"parent deactivated", 2},
+                          {"object destroyed", 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fixture f;
@@ -103,20 +123,68 @@ TEST(Routine, StoppedByHandleOrByItsObjectAndNotResumedOnReactivation) {
         RoutineHandle h = f.r.StartRoutine(f.r.Forever());
         f.Frames(1);
         switch (c.how) {
-            case 0: f.r.StopRoutine(h); break;
-            case 1: f.r.GetSceneObject().SetActive(false); break;
-            case 2: parent.SetActive(false); break;
-            case 3: f.world.Destroy(parent); break;
+            case 0:
+                f.r.StopRoutine(h);
+                break;
+            case 1:
+                f.r.GetSceneObject().SetActive(false);
+                break;
+            case 2:
+                parent.SetActive(false);
+                break;
+            case 3:
+                f.world.Destroy(parent);
+                break;
         }
         f.Frames(2);
         if (c.how == 1) f.r.GetSceneObject().SetActive(true);
         if (c.how == 2) parent.SetActive(true);
         f.Frames(2);
-        // Destruction waits for the end of the frame, so that frame still ticks.
-        const Journal expected = c.how == 3 ? Journal{"0:tick", "1:tick", "2:tick"}
-                                            : Journal{"0:tick", "1:tick"};
-        EXPECT_EQ(f.j, expected);
+        EXPECT_EQ(f.j, (Journal{"0:tick", "1:tick"}));
         EXPECT_EQ(f.world.Routines().Count(), 0u);
+    }
+}
+
+TEST(Routine, StoppingRoutinesWhoseEndStartsAnotherOne) {
+    // Each stopped routine starts one on the heir as it is torn down, so the task list grows
+    // while it is walked.
+    enum class Stop { Deactivated, Destroyed, StopAll, WorldTeardown };
+    struct Case {
+        const char* name;
+        Stop how;
+        std::size_t left;
+    };
+    const Case cases[] = {{"object deactivated", Stop::Deactivated, 2},
+                          {"object destroyed", Stop::Destroyed, 2},
+                          {"every routine stopped", Stop::StopAll, 0},
+                          {"world torn down", Stop::WorldTeardown, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal j;
+        auto world = std::make_unique<World>();
+        Runner& doomed = world->CreateObject("doomed").AddComponent<Runner>();
+        Runner& heir = world->CreateObject("heir").AddComponent<Runner>();
+        doomed.j = heir.j = &j;
+        for (int i = 0; i < 2; ++i) doomed.StartRoutine(doomed.StartsAnotherWhenStopped(&heir));
+        switch (c.how) {
+            case Stop::Deactivated:
+                doomed.GetSceneObject().SetActive(false);
+                break;
+            case Stop::Destroyed:
+                world->Destroy(doomed.GetSceneObject());
+                world->Frame();
+                break;
+            case Stop::StopAll:
+                world->Routines().StopAll();
+                break;
+            case Stop::WorldTeardown:
+                world.reset();
+                break;
+        }
+        EXPECT_EQ(j, (Journal(2, c.how == Stop::Destroyed ? "1:tick" : "0:tick")));
+        if (world) {
+            EXPECT_EQ(world->Routines().Count(), c.left);
+        }
     }
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "support/LogCapture.h"
-
 #include "support/Recorder.h"
 
 using namespace platform;
@@ -32,8 +31,8 @@ TEST(Lifecycle, ComponentsRunInCreationOrderWithinEachPhase) {
     parent.AddComponent<HookRecorder>(j);
     j.clear();
     world.Frame();
-    EXPECT_EQ(j, (Journal{"c.Start", "p.Start", "c.Update", "p.Update", "c.LateUpdate",
-                          "p.LateUpdate"}));
+    EXPECT_EQ(
+        j, (Journal{"c.Start", "p.Start", "c.Update", "p.Update", "c.LateUpdate", "p.LateUpdate"}));
 }
 
 TEST(Lifecycle, InactiveObjectWakesOnFirstActivationAndHooksFollowTheHierarchy) {
@@ -91,7 +90,8 @@ TEST(Lifecycle, DisabledComponentIsAwokenButNotEnabledNorUpdated) {
     EXPECT_EQ(j, (Journal{"a.Awake"}));
     rec.SetEnabled(true);
     world.Frame();
-    EXPECT_EQ(Without(j, ".FixedUpdate"), (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(Without(j, ".FixedUpdate"),
+              (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
 }
 
 TEST(Lifecycle, DestructionIsDeferredToTheEndOfTheFrameAndHandlesThenReadEmpty) {
@@ -107,7 +107,8 @@ TEST(Lifecycle, DestructionIsDeferredToTheEndOfTheFrameAndHandlesThenReadEmpty) 
     EXPECT_TRUE(ra) << "still there until the end of the frame";
     j.clear();
     world.Frame();
-    EXPECT_EQ(Without(j, ".FixedUpdate"), (Journal{"child.Update", "child.LateUpdate", "child.OnDisable", "child.OnDestroy"}));
+    // Its hooks stopped at once; only the goodbyes run, at the end of the frame.
+    EXPECT_EQ(j, (Journal{"child.OnDisable", "child.OnDestroy"}));
     EXPECT_FALSE(ra);
     EXPECT_FALSE(rc);
     EXPECT_EQ(world.ObjectCount(), 0u);
@@ -144,7 +145,7 @@ TEST(Lifecycle, ObjectsCreatedDuringAnUpdateStartInTheNextFrame) {
     world.Frame();
     EXPECT_EQ(Without(j, ".FixedUpdate"),
               (Journal{"spawned.Awake", "spawned.OnEnable", "spawned.Start", "spawned.Update",
-                          "spawned.LateUpdate"}));
+                       "spawned.LateUpdate"}));
 }
 
 TEST(Lifecycle, AwakeSuspensionWakesAWholeBuildInCreationOrder) {
@@ -159,6 +160,45 @@ TEST(Lifecycle, AwakeSuspensionWakesAWholeBuildInCreationOrder) {
         EXPECT_TRUE(j.empty());
     }
     EXPECT_EQ(j, (Journal{"first.Awake", "first.OnEnable"}));
+}
+
+TEST(Lifecycle, ACloneInsideAnAwakeWakesOnlyWhatItMade) {
+    // A pool fills itself in Awake; what the scene made after it wakes once the pool is full.
+    struct RecordedItem : Blueprint {
+        Journal* j = nullptr;
+        std::string name = "item";
+        const std::string& BlueprintName() const override { return name; }
+        SceneObject* Build(World& w, SceneObject* parent) const override {
+            SceneObject& o = w.CreateObject(name, parent);
+            o.AddComponent<HookRecorder>(*j);
+            return &o;
+        }
+    };
+    struct Pool : Component {
+        Journal* j = nullptr;
+        const SceneObject* source = nullptr;
+        void Awake() override {
+            j->push_back("pool.Awake");
+            GetWorld().Clone(*source);
+            j->push_back("pool.filled");
+        }
+    };
+    Journal j;  // outlives the world, whose teardown still runs hooks
+    World world;
+    auto item = std::make_shared<RecordedItem>();
+    item->j = &j;
+    SceneObject& source = *world.Instantiate(*item);
+    source.SetBlueprint(item);
+    j.clear();
+    {
+        World::AwakeSuspension scene(world);
+        Pool& pool = world.CreateObject("pool").AddComponent<Pool>();
+        pool.j = &j;
+        pool.source = &source;
+        world.CreateObject("later").AddComponent<HookRecorder>(j);
+    }
+    EXPECT_EQ(j, (Journal{"pool.Awake", "item.Awake", "item.OnEnable", "pool.filled", "later.Awake",
+                          "later.OnEnable"}));
 }
 
 TEST(Lifecycle, PhysicsStepsComeFromAccumulatedTime) {
@@ -199,9 +239,9 @@ TEST(Lifecycle, SceneLoadReplacesEverythingButTheKeptObjectsAtTheEndOfTheFrame) 
     EXPECT_EQ(world.Find("gone"), nullptr);
     ASSERT_NE(world.Find("new"), nullptr);
     EXPECT_NE(world.Find("kept/keptChild"), nullptr);
-    EXPECT_EQ(j, (Journal{"gone.Awake", "gone.OnEnable", "gone.Start", "gone.Update",
-                          "gone.LateUpdate", "gone.OnDisable", "gone.OnDestroy", "new.Awake",
-                          "new.OnEnable"}));
+    EXPECT_EQ(
+        j, (Journal{"gone.Awake", "gone.OnEnable", "gone.Start", "gone.Update", "gone.LateUpdate",
+                    "gone.OnDisable", "gone.OnDestroy", "new.Awake", "new.OnEnable"}));
 }
 
 TEST(Lifecycle, FindByTagAndNameSeeOnlyActiveObjects) {
