@@ -17,8 +17,11 @@ using nlohmann::json;
 
 constexpr const char* FormatName = "carryon-prefs";
 
-// Written in file order: the header first, then the values.
-using ordered_json = nlohmann::ordered_json;
+// The text of one JSON value as the file holds it. Invalid UTF-8 in a string is replaced rather
+// than throwing in the middle of a frame.
+std::string JsonText(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 // The double to write for a float. The float widened to double is exact, but reads as
 // 0.800000011920929; the double of the float's shortest text (0.8) is preferred whenever it
@@ -39,23 +42,35 @@ double DoubleFor(float value) {
     return static_cast<double>(value);
 }
 
-ordered_json FloatToJson(float value) {
+json FloatToJson(float value) {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
     return DoubleFor(value);
 }
 
-ordered_json ValueToJson(const PrefValue& value) {
+struct StoredForm {
+    const char* Type;
+    json Value;
+};
+
+StoredForm StoredFormOf(const PrefValue& value) {
     struct Visitor {
-        ordered_json operator()(int v) const { return {{"type", "int"}, {"value", v}}; }
-        ordered_json operator()(float v) const {
-            return {{"type", "float"}, {"value", FloatToJson(v)}};
-        }
-        ordered_json operator()(const std::string& v) const {
-            return {{"type", "string"}, {"value", v}};
-        }
+        StoredForm operator()(int v) const { return {"int", v}; }
+        StoredForm operator()(float v) const { return {"float", FloatToJson(v)}; }
+        StoredForm operator()(const std::string& v) const { return {"string", v}; }
     };
     return std::visit(Visitor{}, value);
+}
+
+// One member of "values", indented as the rest of the file:
+//     "Coins": {
+//       "type": "int",
+//       "value": 120
+//     }
+void AppendEntry(const std::string& key, const PrefValue& value, std::string& text) {
+    const StoredForm form = StoredFormOf(value);
+    text += "    " + JsonText(key) + ": {\n      \"type\": \"" + form.Type +
+            "\",\n      \"value\": " + JsonText(form.Value) + "\n    }";
 }
 
 // A JSON pointer to a member, so an error names the exact place in the file.
@@ -205,12 +220,19 @@ bool DecodeHeader(const json& root, std::string& problem) {
 
 }  // namespace
 
+// Written entry after entry, so a save costs as much as the file is long: a JSON object that
+// keeps its keys in order (the header first) would search itself for every key it is given.
 std::string PrefJson::Encode(const PrefValues& values) {
-    ordered_json entries = ordered_json::object();
-    for (const auto& [key, value] : values) entries[key] = ValueToJson(value);
-    const ordered_json root = {{"format", FormatName}, {"version", Version}, {"values", entries}};
-    // Invalid UTF-8 in a string is replaced rather than throwing in the middle of a frame.
-    return root.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+    std::string text = std::string("{\n  \"format\": \"") + FormatName +
+                       "\",\n  \"version\": " + std::to_string(Version) + ",\n  \"values\": {";
+    const char* separator = "\n";
+    for (const auto& [key, value] : values) {
+        text += separator;
+        AppendEntry(key, value, text);
+        separator = ",\n";
+    }
+    text += values.empty() ? "}\n}\n" : "\n  }\n}\n";
+    return text;
 }
 
 bool PrefJson::Decode(std::string_view text, PrefValues& values, std::string& problem) {
@@ -222,7 +244,7 @@ bool PrefJson::Decode(std::string_view text, PrefValues& values, std::string& pr
     for (const auto& [key, entry] : root["values"].items()) {
         PrefValue value;
         if (!DecodeEntry(entry, MemberPath("/values", key), value, problem)) return false;
-        decoded.emplace(key, std::move(value));
+        decoded.emplace_hint(decoded.end(), key, std::move(value));  // read in key order
     }
     values = std::move(decoded);
     return true;

@@ -227,6 +227,74 @@ TEST_F(FilePrefs, CorruptFileIsSetAsideAndNeverOverwritten) {
     }
 }
 
+TEST_F(FilePrefs, TheFileListsEveryValueInKeyOrderReadablyAndReadsBack) {
+    {
+        auto store = Open();
+        ASSERT_TRUE(store->Save());
+    }
+    EXPECT_EQ(ReadFile(File()), "");  // nothing changed, nothing written
+    {
+        auto store = Open();
+        store->SetInt("Coins", 120);
+        store->SetString("Name", "a\"b");
+        store->SetFloat("Volume", 0.8f);
+        store->SetFloat("Far", std::numeric_limits<float>::infinity());
+        ASSERT_TRUE(store->Save());
+    }
+    EXPECT_EQ(ReadFile(File()), R"({
+  "format": "carryon-prefs",
+  "version": 1,
+  "values": {
+    "Coins": {
+      "type": "int",
+      "value": 120
+    },
+    "Far": {
+      "type": "float",
+      "value": "inf"
+    },
+    "Name": {
+      "type": "string",
+      "value": "a\"b"
+    },
+    "Volume": {
+      "type": "float",
+      "value": 0.8
+    }
+  }
+}
+)");
+    {
+        auto store = Open();
+        store->DeleteAll();
+        ASSERT_TRUE(store->Save());
+    }
+    EXPECT_EQ(ReadFile(File()),
+              "{\n  \"format\": \"carryon-prefs\",\n  \"version\": 1,\n  \"values\": {}\n}\n");
+
+    // A store of many keys (a save is written at the end of every frame that changed one).
+    constexpr int Keys = 20000;
+    {
+        auto store = Open();
+        for (int i = 0; i < Keys; ++i) store->SetInt("Key" + std::to_string(i), i);
+        store->SetString("Key7", "seven");
+        ASSERT_TRUE(store->Save());
+    }
+    auto store = Open();
+    ASSERT_EQ(store->Values().size(), static_cast<std::size_t>(Keys));
+    for (int i = 0; i < Keys; ++i) {
+        if (i == 7) continue;
+        ASSERT_EQ(store->GetInt("Key" + std::to_string(i), -1), i);
+    }
+    EXPECT_EQ(store->GetString("Key7"), "seven");
+    const std::string text = ReadFile(File());
+    std::size_t at = 0;
+    for (const auto& [key, value] : store->Values()) {
+        at = text.find("\n    \"" + key + "\": {", at);
+        ASSERT_NE(at, std::string::npos) << key << " missing or out of order";
+    }
+}
+
 TEST_F(FilePrefs, ASecondCorruptFileDoesNotReplaceTheFirstSetAside) {
     LogCapture log;
     WriteFile(File(), "first");
@@ -296,7 +364,10 @@ TEST_F(FilePrefs, AFileThatCannotBeReadIsLeftAlone) {
 // next save. Whatever the step, the file reads back whole, with the first save or the second.
 TEST_F(FilePrefs, AProcessKilledDuringASaveLosesNothingItHadSaved) {
     using Step = AtomicFile::Step;
-    struct Case { Step dies_before; int expected; };
+    struct Case {
+        Step dies_before;
+        int expected;
+    };
     const Case cases[] = {{Step::Open, 1},  {Step::Write, 1},  {Step::Sync, 1},
                           {Step::Close, 1}, {Step::Rename, 1}, {Step::SyncFolder, 2}};
     for (const Case& c : cases) {

@@ -3,22 +3,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/scene/content/ContentJsonParser.h"
 
 namespace platform {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// nlohmann's message without its "[json.exception.parse_error.101] " prefix.
-std::string PlainMessage(const std::string& what) {
-    const std::size_t close = what.find("] ");
-    return what.starts_with("[json.exception.") && close != std::string::npos
-               ? what.substr(close + 2)
-               : what;
-}
-
-}  // namespace
 
 ContentLibrary::ContentLibrary() : root_("content") {}
 ContentLibrary::ContentLibrary(fs::path root) : root_(std::move(root)) {}
@@ -75,11 +64,8 @@ std::shared_ptr<const ContentDocument> ContentLibrary::Load(std::string_view fol
     }
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        // Comments are allowed: content files explain themselves.
-        document->Root = ContentJson::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const ContentJson::parse_error& e) {
-        error = document->DisplayPath + ": " + PlainMessage(e.what());
+    if (std::string problem; !ContentJsonParser::Parse(text.str(), document->Root, problem)) {
+        error = document->DisplayPath + ": " + problem;
         return nullptr;
     }
     cache_.emplace(key, document);

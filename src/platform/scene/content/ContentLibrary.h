@@ -35,7 +35,7 @@ public:
     const std::filesystem::path& Root() const { return root_; }
 
     // The document, loaded on first use; null with `error` set (naming the file) when the name
-    // is not valid, the file is missing or it does not parse.
+    // is not valid, the file is missing or it does not read (see ContentJsonParser).
     std::shared_ptr<const ContentDocument> Load(std::string_view folder, std::string_view name,
                                                 std::string& error);
     // "content/templates/Suitcase.json" for messages.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/scene/content/ReferenceQueue.h"
 
@@ -16,11 +17,50 @@ bool FitsFloat(const ContentJson& number) {
 bool AllFitFloat(const ContentJson& numbers) {
     return std::all_of(numbers.begin(), numbers.end(), FitsFloat);
 }
+
+void AppendScalar(const ContentJson& value, std::string& text) {
+    text += value.dump(-1, ' ', false, ContentJson::error_handler_t::replace);
+}
+
+// Compact JSON text of `value`, stopped once it is longer than `limit`. Containers are walked
+// with a stack of their own: a value nested thousands deep must not exhaust the call stack, and
+// each open level has written at least one character, so the stack stays within the limit.
+std::string CompactText(const ContentJson& value, std::size_t limit) {
+    struct Open {
+        const ContentJson* container;
+        ContentJson::const_iterator next;
+    };
+    std::vector<Open> open;
+    std::string text;
+    auto begin = [&](const ContentJson& v) {
+        if (!v.is_structured()) return AppendScalar(v, text);
+        text += v.is_array() ? '[' : '{';
+        open.push_back({&v, v.begin()});
+    };
+    begin(value);
+    while (!open.empty() && text.size() <= limit) {
+        Open& top = open.back();
+        if (top.next == top.container->end()) {
+            text += top.container->is_array() ? ']' : '}';
+            open.pop_back();
+            continue;
+        }
+        if (top.next != top.container->begin()) text += ',';
+        if (top.container->is_object()) {
+            AppendScalar(ContentJson(top.next.key()), text);
+            text += ':';
+        }
+        const ContentJson& element = *top.next++;
+        begin(element);  // may grow `open`: `top` is not used after this
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string DescribeJson(const ContentJson& value) {
     constexpr std::size_t MaxChars = 40;
-    std::string text = value.dump();
+    std::string text = CompactText(value, MaxChars);
     if (text.size() > MaxChars) text = text.substr(0, MaxChars - 3) + "...";
     return text;
 }

@@ -192,9 +192,16 @@ void ObjectBuilder::AddChildren(SceneObject& object,
         report_.Error(where, "expected an array of object entries, got " + DescribeJson(children));
         return;
     }
+    if (depth_ == MaxObjectDepth && !children.empty()) {
+        report_.Error(where, "objects nested deeper than " + std::to_string(MaxObjectDepth) +
+                                 " (children within children, templates' included)");
+        return;
+    }
+    ++depth_;
     for (std::size_t i = 0; i < children.size(); ++i) {
         Build(document, children[i], where.Index(i), &object);
     }
+    --depth_;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // Builds scene objects from object entries of content files (see docs/content-format.md):
 // properties, components, children and templates. References are only queued here; the
 // caller resolves them once everything it builds exists.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ class World;
 
 class ObjectBuilder {
 public:
+    // How far below the object being built its children may nest, templates' children
+    // included; deeper content is an error, so building never runs out of stack.
+    static constexpr std::size_t MaxObjectDepth = 64;
+
     ObjectBuilder(World& world, ContentLibrary& library, const ComponentRegistry& registry,
                   ContentReport& report);
 
@@ -47,6 +52,7 @@ private:
     ContentReport& report_;
     ReferenceQueue references_;
     std::vector<std::string> template_chain_;  // templates being built, to catch cycles
+    std::size_t depth_ = 0;                    // levels below the first object built
 };
 
 }  // namespace platform

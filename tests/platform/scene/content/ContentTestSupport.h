@@ -1,7 +1,9 @@
 #pragma once
-// Test-only components and a fixture that loads content from tests/fixtures/content.
+// Test-only components, a fixture that loads content from tests/fixtures/content, and a content
+// folder for files a test generates.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "platform/scene/content/ContentLibrary.h"
 #include "platform/scene/content/SceneLoader.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace platform::content_test {
 
@@ -57,6 +60,19 @@ inline std::string Joined(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) out += line + "\n";
     return out;
 }
+
+// A content folder of the test's own, for files too large or too odd to keep as fixtures.
+// Messages name its files as "content/<folder>/<Name>.json", as they do the game's.
+struct GeneratedContent {
+    void Write(const std::string& folder, const std::string& name, const std::string& text) {
+        testsupport::WriteFile(root / folder / (name + ".json"), text);
+        library.Clear();
+    }
+
+    testsupport::TempFolder temp{"content"};
+    std::filesystem::path root = temp / "content";
+    ContentLibrary library{root};
+};
 
 class ContentTest : public ::testing::Test {
 protected:

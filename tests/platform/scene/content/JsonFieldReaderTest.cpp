@@ -195,5 +195,40 @@ TEST_F(JsonFieldReaderTest, WrongShapeIsAnErrorWithPathAndLeavesTheValue) {
     EXPECT_EQ(references.Count(), 0u);
 }
 
+// The 60,000 arrays nest inside each other: [[[...]]].
+ContentJson DeeplyNestedArrays(std::size_t depth) {
+    ContentJson root = ContentJson::array();
+    ContentJson* inner = &root;
+    for (std::size_t i = 1; i < depth; ++i) {
+        inner->push_back(ContentJson::array());
+        inner = &inner->back();
+    }
+    return root;
+}
+
+TEST(DescribeJson, WritesCompactTextCutAfterFortyCharactersWithoutWalkingTheRest) {
+    ContentJson wide = ContentJson::array();
+    for (int i = 0; i < 100000; ++i) wide.push_back(i);
+    const struct {
+        const char* name;
+        ContentJson value;
+        std::string expected;
+    } cases[] = {
+        {"string", "fast", "\"fast\""},
+        {"escapes", "a\"b\n", R"("a\"b\n")"},
+        {"number", 1e39, "1e+39"},
+        {"literals", ContentJson::parse("[true, false, null]"), "[true,false,null]"},
+        {"nested", ContentJson::parse(R"({"a": [1, {"b/c": 2.5}], "d": {}, "e": []})"),
+         R"({"a":[1,{"b/c":2.5}],"d":{},"e":[]})"},
+        {"wide", wide, "[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,1..."},
+        {"long string", std::string(100, 'x'), "\"" + std::string(36, 'x') + "..."},
+        {"60,000 arrays deep", DeeplyNestedArrays(60000), std::string(37, '[') + "..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DescribeJson(c.value), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "ContentTestSupport.h"
+#include "platform/scene/content/ContentJsonParser.h"
+#include "platform/scene/content/ObjectBuilder.h"
 
 namespace platform::content_test {
 namespace {
@@ -116,6 +118,13 @@ TEST_F(SceneLoaderTest, BadFileNamesFileJsonPathAndProblemAndLeavesNothingBuilt)
          {"content/templates/Loop.json: /children/0/template: template 'Loop' contains itself"}},
         {"../templates/Suitcase", {"scene '../templates/Suitcase': ", "is not a content name"}},
         {"NoSuchScene", {"content/scenes/NoSuchScene.json: no such file"}},
+        {"OverflowNumber",
+         {"content/scenes/OverflowNumber.json: line 4, column ",
+          ": /objects/0/position/1: number overflow parsing '1e999'"}},
+        {"OverflowTemplateUse",
+         {"content/scenes/OverflowTemplateUse.json: /objects/1/template: template "
+          "'OverflowCase': content/templates/OverflowCase.json: line 2, column ",
+          ": /components/Probe/Speed: number overflow parsing '-1e999'"}},
     };
     world.CreateObject("Bystander");
     for (const Case& c : cases) {
@@ -136,6 +145,57 @@ TEST_F(SceneLoaderTest, BadFileNamesFileJsonPathAndProblemAndLeavesNothingBuilt)
     }
     world.Frame();
     EXPECT_EQ(world.ObjectCount(), 1u);
+}
+
+// Children within children, `depth` levels below the root object.
+std::string NestedChildren(std::size_t depth) {
+    std::string text = R"({ "name": "Deep", "objects": [ { "name": "Root")";
+    for (std::size_t i = 0; i < depth; ++i) text += R"(, "children": [ { "name": "C")";
+    for (std::size_t i = 0; i < depth; ++i) text += " } ]";
+    return text + " } ] }";
+}
+
+TEST_F(SceneLoaderTest, NestingPastTheLimitsIsAnErrorWithItsPathAndNothingStays) {
+    GeneratedContent content;
+    SceneLoader generated(content.library, registry);
+    // A chain of templates, each shallow, that together nest one object too deep.
+    const std::size_t chain = ObjectBuilder::MaxObjectDepth + 2;
+    for (std::size_t i = 0; i < chain; ++i) {
+        const std::string next =
+            R"(, "children": [ { "template": "T)" + std::to_string(i + 1) + R"(" } ])";
+        content.Write(
+            "templates", "T" + std::to_string(i),
+            R"({ "name": "T)" + std::to_string(i) + "\"" + (i + 1 < chain ? next : "") + " }");
+    }
+    content.Write("scenes", "Chain", R"({ "name": "Chain", "objects": [ { "template": "T0" } ] })");
+    content.Write("scenes", "Deep", NestedChildren(10000));
+    content.Write("scenes", "DeepestAllowed", NestedChildren(ObjectBuilder::MaxObjectDepth));
+    struct Case {
+        const char* scene;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Deep", "content/scenes/Deep.json: line 1, column "},
+        {"Deep", "/objects/0/children/0/children/0/"},
+        {"Deep", "nested deeper than " + std::to_string(ContentJsonParser::MaxNesting)},
+        {"Chain", "content/templates/T" + std::to_string(ObjectBuilder::MaxObjectDepth) +
+                      ".json: /children: objects nested deeper than " +
+                      std::to_string(ObjectBuilder::MaxObjectDepth)},
+    };
+    world.CreateObject("Bystander");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        const SceneLoadResult result = generated.LoadScene(world, c.scene);
+        EXPECT_FALSE(result.Ok());
+        const std::string errors = Joined(result.Errors);
+        EXPECT_NE(errors.find(c.expected), std::string::npos) << "missing: " << c.expected;
+        EXPECT_TRUE(result.Roots.empty());
+        EXPECT_EQ(world.ObjectCount(), 1u);
+    }
+    const SceneLoadResult allowed = generated.LoadScene(world, "DeepestAllowed");
+    ASSERT_TRUE(allowed.Ok()) << Joined(allowed.Errors);
+    EXPECT_EQ(world.ObjectCount(), 1u + 1u + ObjectBuilder::MaxObjectDepth);
+    world.DestroyNow(*allowed.Roots.front());  // before the library that built it goes
 }
 
 TEST_F(SceneLoaderTest, UnknownKeysAreWarningsWithTheirPath) {

@@ -70,6 +70,7 @@ TEST_F(ScenesTest, UnreadableRequestIsRefusedAndNothingHappens) {
         {"name that climbs out", [&] { return scenes.RequestLoad("../templates/Suitcase"); }},
         {"missing file", [&] { return scenes.RequestLoad("NoSuchScene"); }},
         {"broken JSON", [&] { return scenes.RequestLoad("BadSyntax"); }},
+        {"number overflow", [&] { return scenes.RequestLoad("OverflowNumber"); }},
         {"immediate load out of range", [&] { return scenes.LoadSceneByIndex(5).Ok(); }},
     };
     std::vector<std::string> told;
@@ -108,6 +109,29 @@ TEST_F(ScenesTest, ARequestedSceneThatCannotBeBuiltIsToldAtTheEndOfTheFrame) {
     ASSERT_TRUE(scenes.RequestLoad("Level1"));
     world.Frame();
     EXPECT_EQ(told.size(), 1u);
+}
+
+TEST_F(ScenesTest, BrokenIndexIsAContentErrorAndKeepsTheList) {
+    GeneratedContent content;
+    const struct {
+        const char* name;
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"number overflow", "{ \"scenes\": [\"Level1\",\n  1e999] }",
+         "content/scenes/index.json: line 2, column 7: /scenes/1: number overflow parsing '1e999'"},
+        {"a name twice", R"({ "scenes": ["Level1", "Level1"] })",
+         "content/scenes/index.json: /scenes/1: 'Level1' is listed twice"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        content.Write("scenes", "index", c.text);
+        ContentReport report;
+        EXPECT_FALSE(scenes.Catalog().LoadIndex(content.library, report));
+        const std::string errors = Joined(report.Errors());
+        EXPECT_NE(errors.find(c.expected), std::string::npos) << errors;
+        EXPECT_EQ(scenes.Catalog().Names(), (std::vector<std::string>{"Level1", "Small"}));
+    }
 }
 
 }  // namespace
