@@ -47,7 +47,8 @@ std::string JoinProblems(const std::vector<std::string>& problems) {
 
 }  // namespace
 
-Application::Application(CommandLineOptions options) : options_(std::move(options)) {}
+Application::Application(CommandLineOptions options, std::ostream& errors)
+    : options_(std::move(options)), errors_(&errors) {}
 
 Application::~Application() = default;
 
@@ -80,7 +81,7 @@ void Application::FinishBot(platform::World& world) {
     if (!options_.Report) return;
     std::string error;
     if (!bot_->Report().Write(*options_.Report, error)) {
-        std::cerr << CommandLine::ProgramName << ": " << error << "\n";
+        *errors_ << CommandLine::ProgramName << ": " << error << "\n";
         report_failed_ = true;
     }
 }
@@ -92,9 +93,9 @@ int Application::Outcome(int host_exit_code) const {
     // Only a headless run without --frames ends on the stuck-level budget.
     const bool budget_ran_out = bot_ && options_.Levels && options_.Headless && !options_.Frames;
     if (!budget_ran_out || bot_->Finished()) return host_exit_code;
-    std::cerr << CommandLine::ProgramName << ": the bot played " << bot_->Report().Levels.size()
-              << " of " << *options_.Levels
-              << " levels before the run's time was up; a level is stuck\n";
+    *errors_ << CommandLine::ProgramName << ": the bot played " << bot_->Report().Levels.size()
+             << " of " << *options_.Levels
+             << " levels before the run's time was up; a level is stuck\n";
     return platform::ExitCode::Failure;
 }
 
@@ -162,8 +163,8 @@ void Application::Release(platform::World& world) {
     if (&DataFolders::Current() == &folders_) DataFolders::SetCurrent(nullptr);
 }
 
-int Application::Run(const CommandLineOptions& options) {
-    Application app(options);
+int Application::Run(const CommandLineOptions& options, std::ostream& errors) {
+    Application app(options, errors);
     if (options.Headless) {
         platform::HeadlessHostOptions headless;
         headless.FrameSeconds = options.FrameSeconds.value_or(headless.FrameSeconds);
@@ -174,18 +175,18 @@ int Application::Run(const CommandLineOptions& options) {
             headless.Frames = static_cast<int>(std::min(budget, 2.0e9));
         }
         headless.Seed = options.Seed;
-        return app.Outcome(platform::HeadlessHost(headless).Run(app));
+        return app.Outcome(platform::HeadlessHost(headless, errors).Run(app));
     }
     platform::DesktopHostOptions desktop;
     desktop.Frames = options.Frames;
     desktop.Seed = options.Seed;
-    platform::DesktopHost host(desktop);
+    platform::DesktopHost host(desktop, errors);
     const int exit_code = app.Outcome(host.Run(app));
     if (host.NoDisplay()) {
-        std::cerr << CommandLine::ProgramName
-                  << ": there is no display to open a window on; run without one instead:\n  "
-                  << CommandLine::ProgramName << " --headless --frames "
-                  << CommandLine::DefaultHeadlessFrames << "\n";
+        errors << CommandLine::ProgramName
+               << ": there is no display to open a window on; run without one instead:\n  "
+               << CommandLine::ProgramName << " --headless --frames "
+               << CommandLine::DefaultHeadlessFrames << "\n";
     }
     return exit_code;
 }

@@ -2,6 +2,7 @@
 // The game's set-up inside the world a host created: the data and content folders, the
 // preference store (flushed at the end of each frame), the component names content files use,
 // the scene manager and the start-up scene.
+#include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,7 +23,8 @@ public:
     static constexpr std::string_view StartupScene = "Startup";
     static constexpr std::string_view PrefsFileName = "prefs.json";
 
-    explicit Application(CommandLineOptions options);
+    // What goes wrong in a run (besides the log) is written to `errors`.
+    explicit Application(CommandLineOptions options, std::ostream& errors = std::cerr);
     ~Application() override;
 
     // Makes this run's folders, store and scenes the current ones, then builds the start-up
@@ -33,7 +35,7 @@ public:
     void Stop(platform::World& world) override;
 
     // Plays with the host the options ask for; returns the exit code.
-    static int Run(const CommandLineOptions& options);
+    static int Run(const CommandLineOptions& options, std::ostream& errors = std::cerr);
 
     // The content folder the options name, or the one found beside the program (or in the
     // checkout of a developer build). False with `error` saying where it was looked for.
@@ -68,4 +70,5 @@ private:
     std::unique_ptr<AutoplayBot> bot_;
     double wall_start_sec_ = 0.0;
     bool report_failed_ = false;
+    std::ostream* errors_;
 };

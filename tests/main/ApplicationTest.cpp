@@ -135,10 +135,12 @@ TEST(ApplicationAutoplay, FailsWhenALevelIsStuckOrTheReportCannotBeWritten) {
         const char* name;
         bool stuck_level;
         bool report_in_missing_folder;
+        const char* says;
     };
     const Case cases[] = {
-        {"a level the bot cannot finish", true, false},
-        {"a report that cannot be written", false, true},
+        {"a level the bot cannot finish", true, false,
+         "carryon: the bot played 0 of 1 levels before the run's time was up; a level is stuck\n"},
+        {"a report that cannot be written", false, true, "carryon: cannot write the report: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,7 +155,9 @@ TEST(ApplicationAutoplay, FailsWhenALevelIsStuckOrTheReportCannotBeWritten) {
         if (c.report_in_missing_folder) {
             options.Report = (content.Data() / "no-such-folder" / "report.json").string();
         }
-        EXPECT_EQ(Application::Run(options), ExitCode::Failure);
+        std::ostringstream errors;
+        EXPECT_EQ(Application::Run(options, errors), ExitCode::Failure);
+        EXPECT_TRUE(errors.str().starts_with(c.says)) << errors.str();
     }
 }
 

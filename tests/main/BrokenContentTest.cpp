@@ -37,8 +37,10 @@ std::vector<Breakage> Breakages() {
     };
 }
 
-// The bot plays `levels` levels; the report is parsed into `report`.
-int PlayWithBot(const ContentCopy& content, int levels, nlohmann::json& report) {
+// The bot plays `levels` levels; the report is parsed into `report`, what the run says on
+// failure goes to `errors`.
+int PlayWithBot(const ContentCopy& content, int levels, nlohmann::json& report,
+                std::ostream& errors) {
     CommandLineOptions options;
     options.Headless = true;
     options.Autoplay = true;
@@ -46,7 +48,7 @@ int PlayWithBot(const ContentCopy& content, int levels, nlohmann::json& report) 
     options.DataDir = content.Data();
     options.ContentDir = content.Content();
     options.Report = (content.Data() / "report.json").string();
-    const int exit_code = Application::Run(options);
+    const int exit_code = Application::Run(options, errors);
     const std::string text = testsupport::ReadFile(*options.Report);
     report = text.empty() ? nlohmann::json{} : nlohmann::json::parse(text);
     return exit_code;
@@ -77,7 +79,8 @@ TEST(BrokenScenes, ABrokenFirstOrLaterSceneIsReportedAndTheNextOneIsPlayed) {
         content.Write("scenes/Level01.json", broken.scene_text);
         content.Write("scenes/Level03.json", broken.scene_text);
         nlohmann::json report;
-        ASSERT_EQ(PlayWithBot(content, 3, report), platform::ExitCode::Ok);
+        std::ostringstream errors;
+        ASSERT_EQ(PlayWithBot(content, 3, report, errors), platform::ExitCode::Ok) << errors.str();
         EXPECT_EQ(Played(report, "scene"), (Names{"Level02", "Level04", "Level05"}));
         // The level numbers count what the player played.
         EXPECT_EQ(Played(report, "level_text"), (Names{"LV. 1", "LV. 2", "LV. 3"}));
@@ -95,7 +98,8 @@ TEST(BrokenScenes, ASceneListEntryWithoutASceneIsReportedAndSkipped) {
                           R"({"SceneName": "Level02"})"},
                          false);
     nlohmann::json report;
-    ASSERT_EQ(PlayWithBot(content, 2, report), platform::ExitCode::Ok);
+    std::ostringstream errors;
+    ASSERT_EQ(PlayWithBot(content, 2, report, errors), platform::ExitCode::Ok) << errors.str();
     EXPECT_EQ(Played(report, "scene"), (Names{"Level01", "Level02"}));
     EXPECT_EQ(Played(report, "level_text"), (Names{"LV. 1", "LV. 2"}));
     EXPECT_TRUE(LogNames(log, "SceneConfigEntries[2] names scene 'Level99'"));
@@ -128,7 +132,10 @@ TEST(BrokenScenes, WhenNoSceneOfTheListLoadsTheRunEndsAsAFailureWithEveryReason)
             content.Write("scenes/Level02.json", Breakages()[1].scene_text);
         }
         nlohmann::json report;
-        EXPECT_EQ(PlayWithBot(content, 2, report), platform::ExitCode::Failure);
+        std::ostringstream errors;
+        EXPECT_EQ(PlayWithBot(content, 2, report, errors), platform::ExitCode::Failure);
+        EXPECT_TRUE(errors.str().starts_with("no scene of the scene list can be loaded: "))
+            << errors.str();
         EXPECT_TRUE(report["levels"].empty());
         ASSERT_TRUE(LogNames(log, "no scene of the scene list can be loaded"));
         const std::string& last = log.Errors().back();
