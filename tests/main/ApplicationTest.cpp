@@ -102,20 +102,10 @@ TEST(Application, StartUpNamesTheFolderThatIsMissing) {
 
 namespace {
 
-CommandLineOptions BotOptions(const scenario::ContentCopy& content, int levels) {
-    CommandLineOptions options;
-    options.Headless = true;
-    options.Autoplay = true;
-    options.Levels = levels;
-    options.DataDir = content.Data();
-    options.ContentDir = content.Content();
-    return options;
-}
-
 TEST(ApplicationAutoplay, PlaysTheLevelsAskedForAndWritesTheReport) {
     testsupport::LogCapture quiet;
     scenario::ContentCopy content;
-    CommandLineOptions options = BotOptions(content, 2);
+    CommandLineOptions options = content.BotOptions(2);
     options.Seed = 5;
     options.Report = (content.Data() / "report.json").string();
     ASSERT_EQ(Application::Run(options), ExitCode::Ok);
@@ -151,7 +141,7 @@ TEST(ApplicationAutoplay, FailsWhenALevelIsStuckOrTheReportCannotBeWritten) {
                 { "template": "StandInLevel", "name": "Level 1",
                   "components": { "CStandInLevelProcessor": { "WinAfterSec": 100000 } } } ] })");
         }
-        CommandLineOptions options = BotOptions(content, 1);
+        CommandLineOptions options = content.BotOptions(1);
         if (c.report_in_missing_folder) {
             options.Report = (content.Data() / "no-such-folder" / "report.json").string();
         }
@@ -164,7 +154,7 @@ TEST(ApplicationAutoplay, FailsWhenALevelIsStuckOrTheReportCannotBeWritten) {
 TEST(ApplicationAutoplay, FramesStopTheRunAsIfThePlayerQuit) {
     testsupport::LogCapture quiet;
     scenario::ContentCopy content;
-    CommandLineOptions options = BotOptions(content, 3);
+    CommandLineOptions options = content.BotOptions(3);
     options.Frames = 120;  // two seconds: in the middle of the first level
     options.Report = (content.Data() / "report.json").string();
     EXPECT_EQ(Application::Run(options), ExitCode::Ok);
@@ -176,7 +166,7 @@ TEST(ApplicationAutoplay, FramesStopTheRunAsIfThePlayerQuit) {
 TEST(ApplicationAutoplay, TheSceneListIsExportedAndImportedOnceWhenAsked) {
     testsupport::LogCapture quiet;
     scenario::ContentCopy content;
-    CommandLineOptions options = BotOptions(content, 1);
+    CommandLineOptions options = content.BotOptions(1);
     options.ExportSceneInfo = true;
     ASSERT_EQ(Application::Run(options), ExitCode::Ok);
     const std::filesystem::path file = content.Data() / "AppData" / "sceneinfo.xml";

@@ -41,12 +41,7 @@ std::vector<Breakage> Breakages() {
 // failure goes to `errors`.
 int PlayWithBot(const ContentCopy& content, int levels, nlohmann::json& report,
                 std::ostream& errors) {
-    CommandLineOptions options;
-    options.Headless = true;
-    options.Autoplay = true;
-    options.Levels = levels;
-    options.DataDir = content.Data();
-    options.ContentDir = content.Content();
+    CommandLineOptions options = content.BotOptions(levels);
     options.Report = (content.Data() / "report.json").string();
     const int exit_code = Application::Run(options, errors);
     const std::string text = testsupport::ReadFile(*options.Report);

@@ -1,10 +1,11 @@
 #include "main/autoplay/RunReport.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <future>
 
 #include "support/TempFolder.h"
 
@@ -45,10 +46,18 @@ TEST(RunReport, APipesReaderGetsTheReportAndThePipeStays) {
     TempFolder folder("report");
     const auto pipe = folder / "pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    // The reader opens the other end; the write blocks until it does.
-    auto read = std::async(std::launch::async, [&pipe] { return ReadFile(pipe); });
+    // The reader is there first, so the report (far smaller than a pipe's buffer) goes in
+    // without blocking; a pipe replaced by a file would leave the reader with nothing.
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
     std::string error;
-    ASSERT_TRUE(OneLevel().Write(pipe.string(), error)) << error;
-    EXPECT_EQ(read.get(), OneLevel().ToJson());
+    EXPECT_TRUE(OneLevel().Write(pipe.string(), error)) << error;
+    std::string got;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;) {
+        got.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(reader);
+    EXPECT_EQ(got, OneLevel().ToJson());
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }

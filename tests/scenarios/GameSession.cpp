@@ -32,6 +32,16 @@ void ContentCopy::SetSceneList(const std::vector<std::string>& entries, bool ran
               list + "] } } }" + (extra_objects.empty() ? "" : ",\n" + extra_objects) + " ] }\n");
 }
 
+CommandLineOptions ContentCopy::BotOptions(int levels) const {
+    CommandLineOptions options;
+    options.Headless = true;
+    options.Autoplay = true;
+    options.Levels = levels;
+    options.DataDir = data_;
+    options.ContentDir = content_;
+    return options;
+}
+
 GameSession::GameSession(const ContentCopy& content, CommandLineOptions options) {
     options.Headless = true;
     options.DataDir = content.Data();

@@ -33,6 +33,8 @@ public:
     // `extra_objects`: more object entries of the start-up scene (JSON, comma-separated).
     void SetSceneList(const std::vector<std::string>& entries, bool random_after_loop,
                       const std::string& extra_objects = "") const;
+    // A headless run of the bot through `levels` levels on this content and data.
+    CommandLineOptions BotOptions(int levels) const;
 
 private:
     testsupport::TempFolder root_{"scenario"};

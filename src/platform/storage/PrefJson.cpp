@@ -1,13 +1,12 @@
 #include "platform/storage/PrefJson.h"
 
 #include <algorithm>
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <system_error>
 
 namespace platform {
 
@@ -24,21 +23,17 @@ std::string JsonText(const json& value) {
 }
 
 // The double to write for a float. The float widened to double is exact, but reads as
-// 0.800000011920929; the double of the float's shortest text (0.8) is preferred whenever it
-// provably narrows back to the same float bits.
+// 0.800000011920929; the double of the float's shortest decimal text (0.8), which narrows back
+// to the same float bits, reads as the player set it. Found with printf rather than to_chars,
+// which the browser's library lacks for floats, so that both targets write the same file.
 double DoubleFor(float value) {
-#if defined(__cpp_lib_to_chars)
     char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    double shortest = 0;
-    const auto parsed = std::from_chars(text, written.ptr, shortest);
-    if (written.ec == std::errc() && parsed.ec == std::errc() &&
-        std::fabs(shortest) <= static_cast<double>(std::numeric_limits<float>::max()) &&
-        std::bit_cast<std::uint32_t>(static_cast<float>(shortest)) ==
-            std::bit_cast<std::uint32_t>(value)) {
-        return shortest;
+    for (int digits = 1; digits <= std::numeric_limits<float>::max_digits10; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        const double shortest = std::strtod(text, nullptr);
+        // Finite values only (the caller writes the others as text); -0 prints as "-0".
+        if (static_cast<float>(shortest) == value) return shortest;
     }
-#endif
     return static_cast<double>(value);
 }
 
