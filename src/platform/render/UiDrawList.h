@@ -14,6 +14,8 @@
 
 namespace platform {
 
+class World;
+
 // A single-channel signed-distance-field glyph atlas, uploaded once.
 struct FontAtlasImage {
     int Width = 0;
@@ -51,7 +53,7 @@ class UiDrawSource {
 public:
     virtual ~UiDrawSource() = default;
     // The list for the screen of `world`; the same list (and revision) while nothing changed.
-    virtual const UiDrawList& BuildUiDrawList(class World& world) = 0;
+    virtual const UiDrawList& BuildUiDrawList(World& world) = 0;
 };
 
 }  // namespace platform
