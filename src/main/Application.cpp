@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "main/GameComponents.h"
+#include "platform/audio/AudioClipLibrary.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/SynthesisedClips.h"
 #include "platform/host/ExitCode.h"
 #include "platform/host/desktop/DesktopHost.h"
 #include "platform/host/headless/HeadlessHost.h"
@@ -54,6 +57,7 @@ Application::~Application() = default;
 
 bool Application::Start(platform::World& world, std::string& error) {
     if (!ChooseFolders(error) || !OpenPrefs(world, error)) return false;
+    if (opens_audio_device_) audio_ = std::make_unique<platform::AudioOutput>();
     RegisterContentNames();
     if (options_.ExportSceneInfo) CSceneManagerBase::RequestSceneInfoExportOnce();
     if (options_.ImportSceneInfo) CSceneManagerBase::RequestSceneInfoImportOnce();
@@ -127,6 +131,7 @@ void Application::RegisterContentNames() {
     platform::RegisterEngineComponents(registry);
     RegisterGameComponents(registry);
     RegisterGameActions();
+    platform::SynthesisedClips::RegisterIn(platform::AudioClipLibrary::Shared());
 }
 
 bool Application::OpenPrefs(platform::World& world, std::string& error) {
@@ -158,6 +163,7 @@ void Application::Release(platform::World& world) {
     if (prefs_flush_) world.RemoveSystem(*prefs_flush_);
     prefs_flush_.reset();
     scenes_.reset();
+    audio_.reset();
     // What the world's teardown still writes goes to the built-in in-memory store.
     if (prefs_ && &PrefStore::Current() == prefs_.get()) PrefStore::SetCurrent(nullptr);
     if (&DataFolders::Current() == &folders_) DataFolders::SetCurrent(nullptr);
@@ -177,6 +183,7 @@ int Application::Run(const CommandLineOptions& options, std::ostream& errors) {
         headless.Seed = options.Seed;
         return app.Outcome(platform::HeadlessHost(headless, errors).Run(app));
     }
+    app.opens_audio_device_ = true;  // a headless run stays quiet and opens none
     platform::DesktopHostOptions desktop;
     desktop.Frames = options.Frames;
     desktop.Seed = options.Seed;

@@ -1,7 +1,8 @@
 #pragma once
 // The game's set-up inside the world a host created: the data and content folders, the
-// preference store (flushed at the end of each frame), the component names content files use,
-// the scene manager and the start-up scene.
+// preference store (flushed at the end of each frame), the component names and synthesised
+// audio clips content files use, the sound output of a windowed run, the scene manager and the
+// start-up scene.
 #include <iostream>
 #include <memory>
 #include <string>
@@ -15,8 +16,9 @@
 #include "platform/storage/PrefStore.h"
 
 namespace platform {
+class AudioOutput;
 class Scenes;
-}
+}  // namespace platform
 
 class Application : public platform::HostedApp {
 public:
@@ -68,6 +70,8 @@ private:
     std::unique_ptr<platform::PrefFlushSystem> prefs_flush_;
     std::unique_ptr<platform::Scenes> scenes_;
     std::unique_ptr<AutoplayBot> bot_;
+    std::unique_ptr<platform::AudioOutput> audio_;
+    bool opens_audio_device_ = false;
     double wall_start_sec_ = 0.0;
     bool report_failed_ = false;
     std::ostream* errors_;

@@ -28,9 +28,9 @@ VoiceId AudioBackend::NewVoiceId() {
     return ++next;
 }
 
-void NullAudioBackend::StartVoice(VoiceId voice, const AudioClip& clip,
+void NullAudioBackend::StartVoice(VoiceId voice, const AudioClipPtr& clip,
                                   const VoiceSettings& settings) {
-    voices_[voice] = Voice{clip.Name(), settings, false};
+    voices_[voice] = Voice{clip ? clip->Name() : std::string(), settings, false};
 }
 
 void NullAudioBackend::UpdateVoice(VoiceId voice, const VoiceSettings& settings) {

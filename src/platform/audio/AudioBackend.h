@@ -23,7 +23,9 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
 
-    virtual void StartVoice(VoiceId voice, const AudioClip& clip,
+    // The clip is shared so that a back-end can keep what it made from it (a device buffer)
+    // for as long as the clip lives.
+    virtual void StartVoice(VoiceId voice, const AudioClipPtr& clip,
                             const VoiceSettings& settings) = 0;
     virtual void UpdateVoice(VoiceId voice, const VoiceSettings& settings) = 0;
     virtual void PauseVoice(VoiceId voice, bool paused) = 0;
@@ -47,7 +49,8 @@ public:
         bool Paused = false;
     };
 
-    void StartVoice(VoiceId voice, const AudioClip& clip, const VoiceSettings& settings) override;
+    void StartVoice(VoiceId voice, const AudioClipPtr& clip,
+                    const VoiceSettings& settings) override;
     void UpdateVoice(VoiceId voice, const VoiceSettings& settings) override;
     void PauseVoice(VoiceId voice, bool paused) override;
     void StopVoice(VoiceId voice) override;

@@ -1,5 +1,8 @@
 #include "platform/audio/AudioClip.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -26,6 +29,15 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int sample_ra
     }
     length_sec_ = static_cast<float>(samples_.size() / static_cast<std::size_t>(channels_)) /
                   static_cast<float>(sample_rate_);
+}
+
+std::vector<std::int16_t> AudioClip::Pcm16() const {
+    std::vector<std::int16_t> pcm(samples_.size());
+    std::transform(samples_.begin(), samples_.end(), pcm.begin(), [](float s) {
+        const float clamped = std::isnan(s) ? 0.0f : std::clamp(s, -1.0f, 1.0f);
+        return static_cast<std::int16_t>(std::lround(clamped * 32767.0f));
+    });
+    return pcm;
 }
 
 }  // namespace platform

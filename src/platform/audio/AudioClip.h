@@ -1,6 +1,7 @@
 #pragma once
 // A sound: a name, a length and, when it was synthesised, its samples (mono or interleaved
 // channels, -1..1). Sources share clips through std::shared_ptr<const AudioClip>.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ public:
     int SampleRate() const { return sample_rate_; }
     int Channels() const { return channels_; }
     bool HasSamples() const { return !samples_.empty(); }
+    // The samples as signed 16-bit PCM, as sound devices and WAV files take them.
+    std::vector<std::int16_t> Pcm16() const;
 
 private:
     std::string name_;

@@ -21,7 +21,7 @@ VoiceSettings AudioSource::SettingsFor(const Voice& voice) const {
 
 void AudioSource::StartVoice(const Voice& voice) {
     AudioBackend& backend = AudioBackend::Installed();
-    backend.StartVoice(voice.Id, *voice.Clip, SettingsFor(voice));
+    backend.StartVoice(voice.Id, voice.Clip, SettingsFor(voice));
     if (paused_) backend.PauseVoice(voice.Id, true);
 }
 

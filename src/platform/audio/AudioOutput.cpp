@@ -1,0 +1,26 @@
+#include "platform/audio/AudioOutput.h"
+
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/OpenAlBackend.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+
+AudioOutput::AudioOutput(const DeviceOpener& open_device) {
+    if (open_device) device_ = open_device();
+    if (!device_) Log::Info("audio: no output device opened; the game plays silently");
+    AudioBackend::Install(device_.get());
+    AudioBackend& backend = AudioBackend::Installed();
+    backend.SetListenerPaused(AudioListener::IsPaused());
+    backend.SetMasterVolume(AudioListener::Volume());
+}
+
+AudioOutput::~AudioOutput() {
+    if (device_ && &AudioBackend::Installed() == device_.get()) AudioBackend::Install(nullptr);
+}
+
+std::unique_ptr<AudioBackend> AudioOutput::OpenDefaultDevice() {
+    return OpenAlBackend::OpenDefaultDevice();
+}
+
+}  // namespace platform
