@@ -65,13 +65,15 @@ void ImagePainter::RadialFan(UiDrawWriter& writer, const Image& image, const Rec
     const float corner = std::atan2(half.y, half.x);
     const float corners[4] = {corner, 0.5f * Tau - corner, 0.5f * Tau + corner, Tau - corner};
     // Angles swept so far, measured from `start` in the sweep's direction.
-    float cuts[6];
+    float cuts[5];
     int count = 0;
     for (float c : corners) {
-        float along = std::fmod((c - start) * direction + 2.0f * Tau, Tau);
-        if (along > 0.0f && along < sweep) cuts[count++] = along;
+        const float along = std::fmod((c - start) * direction + 2.0f * Tau, Tau);
+        if (!(along > 0.0f && along < sweep)) continue;
+        int at = count++;  // kept in order as they come
+        for (; at > 0 && cuts[at - 1] > along; --at) cuts[at] = cuts[at - 1];
+        cuts[at] = along;
     }
-    std::sort(cuts, cuts + count);
     cuts[count++] = sweep;
     const Vec2 centre = rect.Center();
     const bool rounded = image.CornerRadius() > 0.0f;
