@@ -12,7 +12,7 @@ CARRYON_NATIVE_PACKAGES=(
     libglfw3-dev libegl-dev libgles-dev          # window, GLES 3 context, offscreen EGL
     libegl-mesa0 libgl1-mesa-dri                 # Mesa's software GL for headless frames
     libopenal-dev                                # audio
-    fonts-dejavu-core                            # the system TTF font the UI draws with
+    fonts-lato                                   # the UI font (Lato Black), baked at build time
     googletest libgtest-dev libgmock-dev         # unit and scenario tests
     libbenchmark-dev                             # benchmarks
 )

@@ -7,7 +7,14 @@
 
 namespace platform {
 
+namespace {
+std::uint64_t hierarchy_revision = 0;
+}
+
+std::uint64_t Transform::HierarchyRevision() { return hierarchy_revision; }
+
 Transform::~Transform() {
+    ++hierarchy_revision;
     // Nobody keeps a pointer to freed memory: children left here become roots.
     for (Transform* child : children_) child->parent_ = nullptr;
     DetachFromParent();
@@ -93,6 +100,7 @@ bool Transform::SetParent(Transform* parent, bool keep_world) {
     DetachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    ++hierarchy_revision;
     if (keep_world) {
         SetPosition(world_pos);
         SetRotation(world_rot);
@@ -111,6 +119,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    ++hierarchy_revision;
 }
 
 std::size_t Transform::SiblingIndex() const {
@@ -124,6 +133,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
     auto& s = parent_->children_;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     s.insert(s.begin() + static_cast<std::ptrdiff_t>(std::min(index, s.size())), this);
+    ++hierarchy_revision;
 }
 
 Transform* Transform::Find(std::string_view path) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Placement of a scene object: local position, rotation and scale, with world values derived
 // through the parent chain. The hierarchy itself (parent, ordered children) lives here too.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -77,6 +78,9 @@ public:
     // Child by name, or a path of names separated by '/'; null when there is none.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& ancestor) const;
+    // Grows whenever any transform gains, loses or reorders a child (or is destroyed), so that a
+    // cache of a subtree's shape knows when to look again.
+    static std::uint64_t HierarchyRevision();
 
 private:
     friend class SceneObject;

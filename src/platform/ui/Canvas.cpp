@@ -53,7 +53,20 @@ float Canvas::ScaleFactor() const {
 
 Vec2 Canvas::Size() const { return ScreenPixels() / ScaleFactor(); }
 
+Canvas::Canvas() { UiTree::NoteComponentsChanged(); }
+
+Canvas::~Canvas() { UiTree::NoteComponentsChanged(); }
+
 bool Canvas::IsRootCanvas() const {
+    const std::uint64_t revision = UiTree::ShapeRevision();
+    if (revision != is_root_revision_) {
+        is_root_revision_ = revision;
+        is_root_ = FindIsRootCanvas();
+    }
+    return is_root_;
+}
+
+bool Canvas::FindIsRootCanvas() const {
     for (const SceneObject* o = GetSceneObject().Parent(); o; o = o->Parent()) {
         if (o->GetComponent<Canvas>()) return false;
     }
@@ -81,28 +94,33 @@ void Canvas::RootCanvasesFrontToBack(const World& world, std::vector<Canvas*>& o
 }
 
 void Canvas::Awake() {
+    UiTree::NoteComponentsChanged();
     // Every UI tree needs a rectangle at its root for its children's anchors.
     if (!GetComponent<RectTransform>()) GetSceneObject().AddComponent<RectTransform>();
     if (IsRootCanvas()) PlaceOnScreen();
 }
 
-namespace {
-void SyncBelow(const SceneObject& object) {
-    for (Transform* child : object.GetTransform().Children()) {
-        const SceneObject& o = child->GetSceneObject();
-        if (RectTransform* rect = o.GetComponent<RectTransform>()) rect->SyncSelf();
-        SyncBelow(o);
-    }
+const UiTree& Canvas::Tree() {
+    tree_.Refresh(GetSceneObject());
+    return tree_;
 }
-}  // namespace
 
 void Canvas::SyncTree() {
     if (IsRootCanvas()) PlaceOnScreen();
-    SyncBelow(GetSceneObject());
+    for (const UiTree::Node& node : Tree().Nodes()) {
+        if (node.Rect) node.Rect->SyncSelf();
+    }
+}
+
+void Canvas::SyncChangedLayout() {
+    if (IsRootCanvas()) PlaceOnScreen();
+    for (const UiTree::Node& node : Tree().Nodes()) {
+        if (node.Rect) node.Rect->SyncIfChanged();
+    }
 }
 
 void Canvas::Update() {
-    if (IsRootCanvas()) SyncTree();
+    if (IsRootCanvas()) SyncChangedLayout();
 }
 
 void Canvas::OnEnable() { EnabledCanvases().push_back(this); }

@@ -5,10 +5,12 @@
 // width, 1 the height, and the default 0.5 sits between, so a taller or wider phone neither
 // crops nor shrinks the layout much. The canvas object stands at the screen centre with that
 // scale, so the world position of every UI element is its position in screen pixels.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/UiTree.h"
 
 namespace platform {
 
@@ -34,10 +36,16 @@ public:
     void PlaceOnScreen();
     // Brings every rect transform below (active or not) up to date, parents first.
     void SyncTree();
+    // The same for the rects whose layout changed (their rect, a parent's or the screen's).
+    void SyncChangedLayout();
+    // This canvas's subtree, flattened and up to date with the hierarchy.
+    const UiTree& Tree();
 
     // Enabled root canvases of `world`, front first (into `out`, cleared first).
     static void RootCanvasesFrontToBack(const World& world, std::vector<Canvas*>& out);
 
+    Canvas();
+    ~Canvas() override;
     void Awake() override;
     void OnEnable() override;
     // Keeps the canvas on the screen and the Transforms of its tree up to date with the layout.
@@ -48,10 +56,14 @@ public:
 
 private:
     Vec2 ScreenPixels() const;
+    bool FindIsRootCanvas() const;
 
     Vec2 reference_resolution_{1080.0f, 1920.0f};
     float match_width_or_height_ = 0.5f;
     int sorting_order_ = 0;
+    UiTree tree_;
+    mutable bool is_root_ = true;
+    mutable std::uint64_t is_root_revision_ = ~std::uint64_t{0};
 };
 
 }  // namespace platform

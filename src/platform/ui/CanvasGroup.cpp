@@ -5,6 +5,7 @@
 
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/UiTree.h"
 
 namespace platform {
 
@@ -50,6 +51,12 @@ bool CanvasGroup::AllowsRaycasts(const SceneObject& object) {
     ForEachGroupUp(object, [&](const CanvasGroup& g) { return allowed = g.blocks_raycasts_; });
     return allowed;
 }
+
+CanvasGroup::CanvasGroup() { UiTree::NoteComponentsChanged(); }
+
+CanvasGroup::~CanvasGroup() { UiTree::NoteComponentsChanged(); }
+
+void CanvasGroup::Awake() { UiTree::NoteComponentsChanged(); }
 
 void CanvasGroup::ReadFields(FieldReader& f) {
     f.ReadClamped("Alpha", alpha_, 0.0f, 1.0f);

@@ -24,6 +24,9 @@ public:
     static bool AllowsInteraction(const SceneObject& object);
     static bool AllowsRaycasts(const SceneObject& object);
 
+    CanvasGroup();
+    ~CanvasGroup() override;
+    void Awake() override;
     // Fields: "Alpha", "Interactable", "BlocksRaycasts", "IgnoreParentGroups".
     void ReadFields(FieldReader& fields) override;
 

@@ -4,8 +4,15 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTree.h"
 
 namespace platform {
+
+Graphic::Graphic() { UiTree::NoteComponentsChanged(); }
+
+Graphic::~Graphic() { UiTree::NoteComponentsChanged(); }
+
+void Graphic::Awake() { UiTree::NoteComponentsChanged(); }
 
 RectTransform* Graphic::GetRectTransform() const { return GetComponent<RectTransform>(); }
 
@@ -18,6 +25,7 @@ Vec4 Graphic::EffectiveColor() const {
 void Graphic::ReadFields(FieldReader& f) {
     f.Read("Color", color_);
     f.Read("RaycastTarget", raycast_target_);
+    Changed();
 }
 
 }  // namespace platform

@@ -7,8 +7,10 @@
 namespace platform {
 
 void Image::SetFillAmount(float amount) {
-    fill_amount_ = std::isnan(amount) ? 0.0f : Clamp01(amount);
+    Change(fill_amount_, std::isnan(amount) ? 0.0f : Clamp01(amount));
 }
+
+void Image::SetCornerRadius(float radius) { Change(corner_radius_, radius > 0.0f ? radius : 0.0f); }
 
 void Image::ReadFields(FieldReader& f) {
     Graphic::ReadFields(f);
@@ -25,6 +27,11 @@ void Image::ReadFields(FieldReader& f) {
     f.Read("FillOrigin", fill_origin_);
     f.Read("FillClockwise", fill_clockwise_);
     f.Read("PreserveAspect", preserve_aspect_);
+    f.Read("CornerRadius", corner_radius_);
+    if (!(corner_radius_ >= 0.0f)) {
+        f.ReportError("CornerRadius", "must be 0 or more; using 0");
+        corner_radius_ = 0.0f;
+    }
 }
 
 }  // namespace platform

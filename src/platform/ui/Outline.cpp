@@ -1,8 +1,15 @@
 #include "platform/ui/Outline.h"
 
 #include "platform/scene/FieldReader.h"
+#include "platform/ui/UiTree.h"
 
 namespace platform {
+
+Outline::Outline() { UiTree::NoteComponentsChanged(); }
+
+Outline::~Outline() { UiTree::NoteComponentsChanged(); }
+
+void Outline::Awake() { UiTree::NoteComponentsChanged(); }
 
 void Outline::ReadFields(FieldReader& f) {
     f.Read("EffectColor", effect_color_);

@@ -16,6 +16,9 @@ public:
     bool UseGraphicAlpha() const { return use_graphic_alpha_; }
     void SetUseGraphicAlpha(bool use) { use_graphic_alpha_ = use; }
 
+    Outline();
+    ~Outline() override;
+    void Awake() override;
     // Fields: "EffectColor", "EffectDistance", "UseGraphicAlpha".
     void ReadFields(FieldReader& fields) override;
 

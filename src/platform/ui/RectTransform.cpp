@@ -5,17 +5,37 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiTree.h"
 
 namespace platform {
 
-RectTransform* RectTransform::ParentRect() const {
+RectTransform::RectTransform() { UiTree::NoteComponentsChanged(); }
+
+RectTransform::~RectTransform() { UiTree::NoteComponentsChanged(); }
+
+void RectTransform::Awake() {
+    UiTree::NoteComponentsChanged();
+    SyncLayout();
+}
+
+void RectTransform::RefreshLookups() const {
+    const std::uint64_t revision = UiTree::ShapeRevision();
+    if (revision == lookups_revision_) return;
+    lookups_revision_ = revision;
     const SceneObject* parent = GetSceneObject().Parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    parent_rect_ = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    Canvas* canvas = GetComponent<Canvas>();
+    root_canvas_ = canvas && canvas->IsRootCanvas() ? canvas : nullptr;
+}
+
+RectTransform* RectTransform::ParentRect() const {
+    RefreshLookups();
+    return parent_rect_;
 }
 
 Canvas* RectTransform::RootCanvasHere() const {
-    Canvas* canvas = GetComponent<Canvas>();
-    return canvas && canvas->IsRootCanvas() ? canvas : nullptr;
+    RefreshLookups();
+    return root_canvas_;
 }
 
 Vec2 RectTransform::ParentSize() const {
@@ -48,6 +68,14 @@ Vec2 RectTransform::AnchorReference() const {
 }
 
 void RectTransform::SyncSelf() {
+    const RectTransform* parent = ParentRect();
+    parent_revision_seen_ = parent ? parent->layout_revision_ : 0;
+    dirty_ = false;
+    const Rect rect = LocalRect();
+    if (rect.Min != synced_rect_.Min || rect.Max != synced_rect_.Max) {
+        synced_rect_ = rect;
+        ++layout_revision_;
+    }
     if (Canvas* canvas = RootCanvasHere()) {
         canvas->PlaceOnScreen();
         return;
@@ -63,6 +91,13 @@ void RectTransform::SyncSelf() {
     if (wanted != local) t.SetLocalPosition(wanted);
     written_local_ = wanted;
     has_written_ = true;
+}
+
+void RectTransform::SyncIfChanged() {
+    const RectTransform* parent = ParentRect();
+    const bool parent_moved = parent && parent->layout_revision_ != parent_revision_seen_;
+    const bool placed_elsewhere = has_written_ && GetTransform().LocalPosition() != written_local_;
+    if (dirty_ || !has_written_ || parent_moved || placed_elsewhere || RootCanvasHere()) SyncSelf();
 }
 
 void RectTransform::SyncLayout() {
@@ -85,6 +120,7 @@ void RectTransform::SetAnchoredPosition(const Vec2& position) {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int i = axis == Axis::Horizontal ? 0 : 1;
     size_delta_[i] = size - (anchor_max_[i] - anchor_min_[i]) * ParentSize()[i];
+    dirty_ = true;
 }
 
 Vec3 RectTransform::LocalScale() const { return GetTransform().LocalScale(); }
@@ -124,6 +160,7 @@ void RectTransform::ReadFields(FieldReader& f) {
         anchored_given_ = true;
     }
     f.Read("SizeDelta", size_delta_);
+    dirty_ = true;
 }
 
 }  // namespace platform

@@ -43,9 +43,11 @@ float Text::PreferredWidth() const {
     return widest;
 }
 
+float Text::LineHeight() const { return LineHeightPerSize * static_cast<float>(font_size_); }
+
 float Text::PreferredHeight() const {
     const auto lines = 1 + std::count(text_.begin(), text_.end(), '\n');
-    return LineHeightPerSize * static_cast<float>(font_size_) * static_cast<float>(lines);
+    return LineHeight() * static_cast<float>(lines);
 }
 
 void Text::ReadFields(FieldReader& f) {

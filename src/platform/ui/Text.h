@@ -27,13 +27,15 @@ public:
     using Measure = std::function<float(std::string_view text, int font_size)>;
 
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) { Change(text_, std::move(text)); }
     int FontSize() const { return font_size_; }
-    void SetFontSize(int size) { font_size_ = size < 1 ? 1 : size; }
+    void SetFontSize(int size) { Change(font_size_, size < 1 ? 1 : size); }
     TextAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
+    void SetAlignment(TextAlignment alignment) { Change(alignment_, alignment); }
     const std::string& Font() const { return font_; }
-    void SetFont(std::string font) { font_ = std::move(font); }
+    void SetFont(std::string font) { Change(font_, std::move(font)); }
+    // Pitch of the lines, in canvas units.
+    float LineHeight() const;
 
     // The widest line's width, and the height of all lines.
     float PreferredWidth() const;
