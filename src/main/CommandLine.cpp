@@ -184,7 +184,8 @@ const std::vector<OptionRule>& Rules() {
                          "with --screenshot: game time between two shots (default 1); the first "
                          "is taken after the first frame",
                          &Options::ScreenshotEverySeconds),
-        Size("--size", "WxH", "frame size in pixels, of the window or of headless shots (default "
+        Size("--size", "WxH",
+             "frame size in pixels, of the window or of headless shots (default "
              "540x960, portrait)",
              &Options::Size),
         Flag("--help", "show this text and exit", &Options::Help),

@@ -32,9 +32,8 @@ bool ProceduralTextures::Make(std::string_view name, TextureImage& image) {
             return line ? 255 : 200;
         });
     } else if (name == "Checker") {
-        image = Grey([](int x, int y) -> std::uint8_t {
-            return ((x / 8) + (y / 8)) % 2 == 0 ? 255 : 190;
-        });
+        image = Grey(
+            [](int x, int y) -> std::uint8_t { return ((x / 8) + (y / 8)) % 2 == 0 ? 255 : 190; });
     } else {
         return false;
     }

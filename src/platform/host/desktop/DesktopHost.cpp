@@ -48,8 +48,8 @@ bool DesktopHost::ShootIfDue(World& world, ScreenshotSchedule& schedule) {
     if (!options_.Screenshots || !schedule.Due(world)) return true;
     const Screen& screen = world.GetScreen();
     GlRenderTarget::ReadWindowPixels(screen.Width, screen.Height, pixels_);
-    const auto file = ScreenshotSchedule::ShotFile(options_.Screenshots->Folder,
-                                                   world.Time().FrameCount());
+    const auto file =
+        ScreenshotSchedule::ShotFile(options_.Screenshots->Folder, world.Time().FrameCount());
     if (!PngFile::Write(file, screen.Width, screen.Height, pixels_, failure_)) return false;
     ++shots_written_;
     return true;

@@ -1,8 +1,9 @@
 #pragma once
 // Plays the world in a window: real time, one world frame per displayed frame (paced to the
 // screen's target frame rate), the window's mouse and keys as engine input, the framebuffer
-// (in pixels, so sharp on HiDPI screens) as the screen, drawn by the scene renderer. Runs until the window closes
-// (or for a given number of frames) and reports the first exception that escapes a frame.
+// (in pixels, so sharp on HiDPI screens) as the screen, drawn by the scene renderer. Runs until the
+// window closes (or for a given number of frames) and reports the first exception that escapes a
+// frame.
 #include <cstdint>
 #include <iosfwd>
 #include <optional>

@@ -36,8 +36,9 @@ EglOffscreenContext::~EglOffscreenContext() {
 bool EglOffscreenContext::Create(std::string& error) {
     const char* client_extensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     if (!HasExtension(client_extensions, "EGL_MESA_platform_surfaceless")) {
-        error = "offscreen GL: EGL has no surfaceless platform (EGL_MESA_platform_surfaceless); "
-                "Mesa's EGL (libegl-mesa0, libgl1-mesa-dri) is needed for headless frames";
+        error =
+            "offscreen GL: EGL has no surfaceless platform (EGL_MESA_platform_surfaceless); "
+            "Mesa's EGL (libegl-mesa0, libgl1-mesa-dri) is needed for headless frames";
         return false;
     }
     auto get_platform_display = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
@@ -65,8 +66,8 @@ bool EglOffscreenContext::Create(std::string& error) {
         error = EglFailure("choosing an OpenGL ES 3 configuration");
         return false;
     }
-    const EGLint context_attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION,
-                                         0, EGL_NONE};
+    const EGLint context_attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0,
+                                         EGL_NONE};
     EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, context_attributes);
     if (context == EGL_NO_CONTEXT) {
         error = EglFailure("creating an OpenGL ES 3.0 context");

@@ -22,7 +22,8 @@ int HeadlessHost::Run(HostedApp& app) {
     failure_.clear();
 
     std::unique_ptr<OffscreenRendering> rendering;
-    if (options_.Screenshots) rendering = std::make_unique<OffscreenRendering>(*options_.Screenshots);
+    if (options_.Screenshots)
+        rendering = std::make_unique<OffscreenRendering>(*options_.Screenshots);
 
     WorldConfig config;
     config.Time = std::make_unique<FixedStepSource>(options_.FrameSeconds);

@@ -59,8 +59,8 @@ bool OffscreenRendering::AfterFrame(World& world, std::string& error) {
 
 bool OffscreenRendering::Shoot(std::int64_t frame, std::string& error) {
     target_->ReadPixels(pixels_);
-    if (!PngFile::Write(ScreenshotSchedule::ShotFile(options_.Folder, frame), target_->Width(), target_->Height(),
-                        pixels_, error)) {
+    if (!PngFile::Write(ScreenshotSchedule::ShotFile(options_.Folder, frame), target_->Width(),
+                        target_->Height(), pixels_, error)) {
         return false;
     }
     ++shots_written_;

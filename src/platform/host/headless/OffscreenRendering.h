@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/headless/EglOffscreenContext.h"
 #include "platform/host/ScreenshotOptions.h"
 #include "platform/host/ScreenshotSchedule.h"
+#include "platform/host/headless/EglOffscreenContext.h"
 
 namespace platform {
 

@@ -20,7 +20,8 @@ void GlBuffer::Upload(const void* data, std::size_t bytes) {
     Bind();
     if (bytes > capacity_) {
         // Grows by half again, so that a slowly growing list does not reallocate every frame.
-        const std::size_t grown = capacity_ == 0 ? bytes : std::max(bytes, capacity_ + capacity_ / 2);
+        const std::size_t grown =
+            capacity_ == 0 ? bytes : std::max(bytes, capacity_ + capacity_ / 2);
         glBufferData(target_, static_cast<GLsizeiptr>(grown), nullptr, usage_);
         capacity_ = grown;
     }

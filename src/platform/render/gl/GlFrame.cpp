@@ -11,4 +11,6 @@ void Begin(int width, int height, const Vec3& clear_color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+void Finish() { glFinish(); }
+
 }  // namespace platform::GlFrame

@@ -6,5 +6,7 @@
 namespace platform::GlFrame {
 
 void Begin(int width, int height, const Vec3& clear_color);
+// Waits until the GPU has finished what was submitted (benchmarks keep it out of their timing).
+void Finish();
 
 }  // namespace platform::GlFrame

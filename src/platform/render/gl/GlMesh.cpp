@@ -35,8 +35,8 @@ void GlMesh::DrawInstances(const GlBuffer& instances, std::size_t first, std::si
     // GLES 3.0 has no base instance: the matrix inputs are pointed at the group's first one.
     const std::size_t base = first * sizeof(Mat4);
     for (unsigned column = 0; column < 4; ++column) {
-        GlVertexArray::Floats(ModelLocation + column, 4, sizeof(Mat4),
-                              base + column * sizeof(Vec4), 1);
+        GlVertexArray::Floats(ModelLocation + column, 4, sizeof(Mat4), base + column * sizeof(Vec4),
+                              1);
     }
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(index_count_), GL_UNSIGNED_INT,
                             nullptr, static_cast<GLsizei>(count));

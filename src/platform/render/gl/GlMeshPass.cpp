@@ -15,13 +15,22 @@ const int DissolveId = Material::PropertyToId("_Dissolve");
 
 }  // namespace
 
-GlMeshPass::GlMeshPass() : shader_("Lit", GlShaderSources::LitVertex, GlShaderSources::LitFragment) {
+GlMeshPass::GlMeshPass()
+    : shader_("Lit", GlShaderSources::LitVertex, GlShaderSources::LitFragment) {
     const GlShader& s = shader_;
-    uniforms_ = {s.Uniform("u_ViewProjection"), s.Uniform("u_UvTransform"), s.Uniform("u_Color"),
-                 s.Uniform("u_Texture"),        s.Uniform("u_Lit"),         s.Uniform("u_Dissolve"),
-                 s.Uniform("u_SunDirection"),   s.Uniform("u_SunColor"),    s.Uniform("u_AmbientSky"),
-                 s.Uniform("u_AmbientGround"),  s.Uniform("u_CameraPosition"),
-                 s.Uniform("u_FogColor"),       s.Uniform("u_Fog")};
+    uniforms_ = {s.Uniform("u_ViewProjection"),
+                 s.Uniform("u_UvTransform"),
+                 s.Uniform("u_Color"),
+                 s.Uniform("u_Texture"),
+                 s.Uniform("u_Lit"),
+                 s.Uniform("u_Dissolve"),
+                 s.Uniform("u_SunDirection"),
+                 s.Uniform("u_SunColor"),
+                 s.Uniform("u_AmbientSky"),
+                 s.Uniform("u_AmbientGround"),
+                 s.Uniform("u_CameraPosition"),
+                 s.Uniform("u_FogColor"),
+                 s.Uniform("u_Fog")};
 }
 
 void GlMeshPass::UploadInstances(const DrawList& list) {
@@ -41,8 +50,8 @@ void GlMeshPass::UseFrame(const FrameView& view) {
     GlShader::Set(uniforms_.AmbientSky, look.AmbientSky);
     GlShader::Set(uniforms_.AmbientGround, look.AmbientGround);
     GlShader::Set(uniforms_.FogColor, look.FogColor);
-    GlShader::Set(uniforms_.Fog, Vec3{look.FogStartDistance, look.FogEndDistance,
-                                      look.FogEnabled ? 1.0f : 0.0f});
+    GlShader::Set(uniforms_.Fog,
+                  Vec3{look.FogStartDistance, look.FogEndDistance, look.FogEnabled ? 1.0f : 0.0f});
     GlShader::Set(uniforms_.Texture, 0);
 }
 

@@ -21,7 +21,8 @@ void GlPipelineState::Apply() const {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(DepthWrite ? GL_TRUE : GL_FALSE);
     Enable(GL_BLEND, AlphaBlend);
-    if (AlphaBlend) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (AlphaBlend)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Enable(GL_CULL_FACE, CullBackFaces);
     // Meshes wind counter-clockwise seen from outside, and the view flips nothing (Camera.h).
     glFrontFace(GL_CCW);

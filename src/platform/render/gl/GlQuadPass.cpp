@@ -29,7 +29,8 @@ void GlQuadPass::EnsureIndices(std::size_t quad_count) {
     const std::size_t want = std::max(quad_count, have * 2);
     for (std::size_t quad = have; quad < want; ++quad) {
         const auto base = static_cast<std::uint32_t>(quad * 4);
-        for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) index_pattern_.push_back(base + corner);
+        for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+            index_pattern_.push_back(base + corner);
     }
     vertex_array_.Bind();
     indices_.Upload(index_pattern_.data(), index_pattern_.size() * sizeof(std::uint32_t));

@@ -77,9 +77,15 @@ int GlShader::Uniform(const char* name) const {
 
 void GlShader::Set(int location, float value) { glUniform1f(location, value); }
 void GlShader::Set(int location, int value) { glUniform1i(location, value); }
-void GlShader::Set(int location, const Vec2& value) { glUniform2fv(location, 1, glm::value_ptr(value)); }
-void GlShader::Set(int location, const Vec3& value) { glUniform3fv(location, 1, glm::value_ptr(value)); }
-void GlShader::Set(int location, const Vec4& value) { glUniform4fv(location, 1, glm::value_ptr(value)); }
+void GlShader::Set(int location, const Vec2& value) {
+    glUniform2fv(location, 1, glm::value_ptr(value));
+}
+void GlShader::Set(int location, const Vec3& value) {
+    glUniform3fv(location, 1, glm::value_ptr(value));
+}
+void GlShader::Set(int location, const Vec4& value) {
+    glUniform4fv(location, 1, glm::value_ptr(value));
+}
 void GlShader::Set(int location, const Mat4& value) {
     glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
 }

@@ -47,8 +47,8 @@ void GlUiPass::Upload(const UiDrawList& list) {
 
 void GlUiPass::UseAtlas(const FontAtlasImage* atlas) {
     if (atlas && atlas->Pixels && atlas->Pixels != atlas_pixels_) {
-        atlas_ = std::make_unique<GlTexture>(atlas->Width, atlas->Height,
-                                             GlTexture::Format::SingleChannel, atlas->Pixels, false);
+        atlas_ = std::make_unique<GlTexture>(
+            atlas->Width, atlas->Height, GlTexture::Format::SingleChannel, atlas->Pixels, false);
         atlas_pixels_ = atlas->Pixels;
     }
     atlas_->Bind(0);
