@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,18 @@ std::filesystem::path SourceTree() {
 double WallSeconds() {
     using Clock = std::chrono::steady_clock;
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+std::optional<platform::ScreenshotOptions> ScreenshotsOf(const CommandLineOptions& options) {
+    if (options.ScreenshotDir.empty()) return std::nullopt;
+    platform::ScreenshotOptions shots;
+    shots.Folder = options.ScreenshotDir;
+    shots.EverySeconds = options.ScreenshotEverySeconds.value_or(shots.EverySeconds);
+    if (options.Size) {
+        shots.Width = options.Size->Width;
+        shots.Height = options.Size->Height;
+    }
+    return shots;
 }
 
 std::string JoinProblems(const std::vector<std::string>& problems) {
@@ -181,12 +194,18 @@ int Application::Run(const CommandLineOptions& options, std::ostream& errors) {
             headless.Frames = static_cast<int>(std::min(budget, 2.0e9));
         }
         headless.Seed = options.Seed;
+        headless.Screenshots = ScreenshotsOf(options);
         return app.Outcome(platform::HeadlessHost(headless, errors).Run(app));
     }
     app.opens_audio_device_ = true;  // a headless run stays quiet and opens none
     platform::DesktopHostOptions desktop;
     desktop.Frames = options.Frames;
     desktop.Seed = options.Seed;
+    desktop.Screenshots = ScreenshotsOf(options);
+    if (options.Size) {
+        desktop.Width = options.Size->Width;
+        desktop.Height = options.Size->Height;
+    }
     platform::DesktopHost host(desktop, errors);
     const int exit_code = app.Outcome(host.Run(app));
     if (host.NoDisplay()) {

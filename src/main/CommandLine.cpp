@@ -99,6 +99,39 @@ OptionRule Folder(std::string_view name, std::string_view value_name, std::strin
             }};
 }
 
+OptionRule PositiveDuration(std::string_view name, std::string_view value_name,
+                            std::string_view help, std::optional<double> Options::*field) {
+    return {name, value_name, "a number of seconds above 0", help,
+            [field](std::string_view text, Options& options) {
+                double value = 0.0;
+                if (!ParseReal(text, value) || value <= 0.0) return false;
+                options.*field = value;
+                return true;
+            }};
+}
+
+// "540x960": two whole numbers from 1 to MaxFrameSide.
+bool ParseFrameSize(std::string_view text, FrameSize& size) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) return false;
+    if (!ParseWhole(text.substr(0, cross), size.Width)) return false;
+    if (!ParseWhole(text.substr(cross + 1), size.Height)) return false;
+    const auto fits = [](int side) { return side >= 1 && side <= CommandLine::MaxFrameSide; };
+    return fits(size.Width) && fits(size.Height);
+}
+
+OptionRule Size(std::string_view name, std::string_view value_name, std::string_view help,
+                std::optional<FrameSize> Options::*field) {
+    return {name, value_name, "a size WxH of whole numbers from 1 to 8192, such as 540x960", help,
+            [field](std::string_view text, Options& options) {
+                FrameSize size;
+                if (!ParseFrameSize(text, size)) return false;
+                options.*field = size;
+                return true;
+            }};
+}
+
+static_assert(CommandLine::MaxFrameSide == 8192, "the message of --size says 8192");
 static_assert(CommandLine::DefaultHeadlessFrames == 600, "the help of --frames says 600");
 
 // Every option, in the order the usage line and --help show them.
@@ -143,6 +176,18 @@ const std::vector<OptionRule>& Rules() {
              "build every scene and template of the content folder, check the scene list, "
              "print each problem and exit (1 when there is any)",
              &Options::CheckContent),
+        Folder("--screenshot", "DIR",
+               "draw the frames and save them as numbered PNG files (frame-NNNNNN.png, the frame "
+               "number) in DIR; headless runs draw offscreen, without a display",
+               &Options::ScreenshotDir),
+        PositiveDuration("--screenshot-every", "SECONDS",
+                         "with --screenshot: game time between two shots (default 1); the first "
+                         "is taken after the first frame",
+                         &Options::ScreenshotEverySeconds),
+        Size("--size", "WxH",
+             "frame size in pixels, of the window or of headless shots (default "
+             "540x960, portrait)",
+             &Options::Size),
         Flag("--help", "show this text and exit", &Options::Help),
     };
     return rules;
@@ -204,7 +249,8 @@ std::string CheckCombination(const Options& options) {
         if (options.Headless != alone.Headless || options.Frames || options.FrameSeconds ||
             options.Seed != alone.Seed || !options.DataDir.empty() || options.Autoplay ||
             options.Levels || options.Report || options.ExportSceneInfo ||
-            options.ImportSceneInfo) {
+            options.ImportSceneInfo || !options.ScreenshotDir.empty() ||
+            options.ScreenshotEverySeconds || options.Size) {
             return "--check-content runs alone, with --content-dir at most";
         }
     }
@@ -212,6 +258,9 @@ std::string CheckCombination(const Options& options) {
         return "--frame-time works only with --headless (a window runs in real time)";
     }
     if (options.Levels && !options.Autoplay) return "--levels works only with --autoplay";
+    if (options.ScreenshotEverySeconds && options.ScreenshotDir.empty()) {
+        return "--screenshot-every works only with --screenshot";
+    }
     if (options.Report && !options.Autoplay) return "--report works only with --autoplay";
     return {};
 }

@@ -12,6 +12,12 @@
 
 #include "platform/host/headless/HeadlessHost.h"
 
+struct FrameSize {
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const FrameSize&) const = default;
+};
+
 struct CommandLineOptions {
     bool Headless = false;
     // Empty: the host's default (a fixed count when headless, until closed in a window).
@@ -34,6 +40,12 @@ struct CommandLineOptions {
     bool ImportSceneInfo = false;
     // Build every scene and template of the content folder, print each problem and exit.
     bool CheckContent = false;
+    // Draw the frames and save every --screenshot-every seconds of game time as PNG files here.
+    // Empty: no screenshots (and, headless, no GL at all).
+    std::filesystem::path ScreenshotDir{};
+    std::optional<double> ScreenshotEverySeconds{};
+    // The frame (and window) size; empty: 540 x 960.
+    std::optional<FrameSize> Size{};
     bool Help = false;
 };
 
@@ -56,6 +68,8 @@ public:
     static constexpr int DefaultHeadlessFrames = platform::HeadlessHostOptions::DefaultFrames;
     // Longer frames would drop physics steps (at most eight of 0.02 s run per frame).
     static constexpr double MaxFrameSeconds = 1.0;
+    // Past what a GL driver is asked to hold in one frame.
+    static constexpr int MaxFrameSide = 8192;
 
     // `arguments` leaves out the program name.
     static CommandLineResult Parse(std::span<const std::string_view> arguments);

@@ -48,6 +48,15 @@ TEST(CommandLine, GoodCommandLinesSetTheirOptions) {
         {"the content check of a folder",
          {"--check-content", "--content-dir", "mine"},
          {.ContentDir = "mine", .CheckContent = true}},
+        {"headless screenshots every half second at a size",
+         {"--headless", "--screenshot", "shots", "--screenshot-every", "0.5", "--size", "90x160"},
+         {.Headless = true,
+          .ScreenshotDir = "shots",
+          .ScreenshotEverySeconds = 0.5,
+          .Size = FrameSize{90, 160}}},
+        {"screenshots at the default pace, a window of the largest size",
+         {"--screenshot=shots", "--size=8192x1"},
+         {.ScreenshotDir = "shots", .Size = FrameSize{8192, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,6 +75,9 @@ TEST(CommandLine, GoodCommandLinesSetTheirOptions) {
         EXPECT_EQ(got.ExportSceneInfo, c.expected.ExportSceneInfo);
         EXPECT_EQ(got.ImportSceneInfo, c.expected.ImportSceneInfo);
         EXPECT_EQ(got.CheckContent, c.expected.CheckContent);
+        EXPECT_EQ(got.ScreenshotDir, c.expected.ScreenshotDir);
+        EXPECT_EQ(got.ScreenshotEverySeconds, c.expected.ScreenshotEverySeconds);
+        EXPECT_EQ(got.Size, c.expected.Size);
         EXPECT_FALSE(got.Help);
     }
 }
@@ -144,8 +156,25 @@ TEST(CommandLine, BadCommandLinesNameTheOptionAndTheValueAndExitWithTwo) {
         {"the content check with the bot",
          {"--autoplay", "--check-content"},
          "--check-content runs alone, with --content-dir at most"},
+        {"the content check with screenshots",
+         {"--check-content", "--screenshot", "shots"},
+         "--check-content runs alone, with --content-dir at most"},
+        {"a shot pace without screenshots",
+         {"--headless", "--screenshot-every", "1"},
+         "--screenshot-every works only with --screenshot"},
+        {"a shot pace of zero",
+         {"--screenshot", "s", "--screenshot-every", "0"},
+         "--screenshot-every needs a number of seconds above 0, got \"0\""},
+        {"an empty screenshot folder", {"--screenshot="}, "--screenshot needs a folder, got \"\""},
     };
-    for (const Case& c : cases) {
+    const std::string size_wanted =
+        "--size needs a size WxH of whole numbers from 1 to 8192, such as 540x960, got ";
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (const char* size : {"540", "540x", "x960", "0x960", "540x-1", "8193x10", "540X960",
+                             "540x960x2", " 540x960"}) {
+        all.push_back({size, {"--size", size}, size_wanted + "\"" + size + "\""});
+    }
+    for (const Case& c : all) {
         SCOPED_TRACE(c.name);
         const CommandLineResult result = ParseArgs(c.arguments);
         EXPECT_EQ(result.Result, CommandLineResult::Outcome::BadUsage);
@@ -169,7 +198,8 @@ TEST(CommandLine, HelpWinsOverEverythingElseAndListsEveryOption) {
     EXPECT_EQ(errors.str(), "");
     const std::string help = out.str();
     for (const char* option : {"--headless", "--frames N", "--frame-time SECONDS", "--seed S",
-                               "--data-dir DIR", "--content-dir DIR", "--help"}) {
+                               "--data-dir DIR", "--content-dir DIR", "--screenshot DIR",
+                               "--screenshot-every SECONDS", "--size WxH", "--help"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
         EXPECT_NE(CommandLine::UsageLine().find(option), std::string::npos) << option;
     }

@@ -5,6 +5,7 @@
 
 namespace platform {
 
+class UiDrawSource;
 class World;
 
 class HostedApp {
@@ -14,6 +15,8 @@ public:
     virtual bool Start(World& world, std::string& error) = 0;
     // Called once after the last frame, however the run ended, while the world still exists.
     virtual void Stop(World& /*world*/) {}
+    // What the renderer draws as the UI, asked for once after Start; null draws none.
+    virtual UiDrawSource* UiSource() { return nullptr; }
 };
 
 }  // namespace platform

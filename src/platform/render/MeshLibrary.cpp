@@ -26,15 +26,18 @@ MeshLibrary::MeshPtr MeshLibrary::Find(std::string_view name) {
 void MeshLibrary::Add(std::string name, MeshPtr mesh) {
     reported_.erase(name);
     meshes_.insert_or_assign(std::move(name), std::move(mesh));
+    ++revision_;
 }
 
 void MeshLibrary::Remove(std::string_view name) {
     if (auto found = meshes_.find(name); found != meshes_.end()) meshes_.erase(found);
+    ++revision_;
 }
 
 void MeshLibrary::Clear() {
     meshes_.clear();
     reported_.clear();
+    ++revision_;
 }
 
 }  // namespace platform

@@ -2,9 +2,28 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/MaterialLibrary.h"
+#include "platform/render/RenderRegistry.h"
 #include "platform/scene/FieldReader.h"
 
 namespace platform {
+
+void MeshRenderer::SetMeshName(std::string name) {
+    mesh_name_ = std::move(name);
+    mesh_revision_.reset();
+}
+
+const MeshLibrary::MeshPtr& MeshRenderer::Mesh() {
+    const MeshLibrary& library = MeshLibrary::Default();
+    if (mesh_revision_ == library.Revision()) return mesh_;
+    mesh_ = mesh_name_.empty() ? nullptr : MeshLibrary::Default().Find(mesh_name_);
+    // Finding may load a model, which moves the revision on.
+    mesh_revision_ = library.Revision();
+    return mesh_;
+}
+
+void MeshRenderer::OnEnable() { RenderRegistry::Get().Add(*this); }
+
+void MeshRenderer::OnDisable() { RenderRegistry::Get().Remove(*this); }
 
 MeshRenderer::MaterialPtr MeshRenderer::SharedMaterialAt(std::size_t slot) const {
     return slot < slots_.size() ? slots_[slot].Shared : nullptr;
@@ -62,7 +81,11 @@ bool MeshRenderer::HasInstance(std::size_t slot) const {
 }
 
 void MeshRenderer::ReadFields(FieldReader& f) {
-    f.Read("Mesh", mesh_name_);
+    if (f.Has("Mesh")) {
+        std::string name;
+        f.Read("Mesh", name);
+        SetMeshName(std::move(name));
+    }
     const MaterialLibrary& library = MaterialLibrary::Shared();
     if (f.Has("Materials")) {
         std::vector<MaterialPtr> materials;

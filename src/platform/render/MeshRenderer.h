@@ -1,13 +1,18 @@
 #pragma once
-// Draws a mesh (by name: a procedural mesh the renderer knows) with one material per slot.
+// Draws a mesh (by name, from MeshLibrary::Default()) with one material per slot. While enabled
+// it is in the RenderRegistry; it looks its mesh up again only when the name or the library
+// changed, never every frame.
 // Slots hold shared materials; Material() / MaterialAt(slot) give this renderer its own copy of a
 // slot's material on first use (the copy replaces the shared one in that slot), so changing it
 // changes this renderer only. Setting a shared material into a slot drops the copy.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/render/Material.h"
+#include "platform/render/MeshLibrary.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -17,7 +22,9 @@ public:
     using MaterialPtr = std::shared_ptr<platform::Material>;
 
     const std::string& MeshName() const { return mesh_name_; }
-    void SetMeshName(std::string name) { mesh_name_ = std::move(name); }
+    void SetMeshName(std::string name);
+    // The named mesh; null when there is none (or no name).
+    const MeshLibrary::MeshPtr& Mesh();
 
     // --- shared materials ---
     std::size_t MaterialCount() const { return slots_.size(); }
@@ -40,6 +47,8 @@ public:
     // Whether the slot holds this renderer's own copy.
     bool HasInstance(std::size_t slot) const;
 
+    void OnEnable() override;
+    void OnDisable() override;
     // Fields: "Mesh" (name), "Material" (one material name) or "Materials" (a list of names).
     void ReadFields(FieldReader& fields) override;
 
@@ -51,6 +60,9 @@ private:
     MaterialPtr Instance(Slot& slot);
 
     std::string mesh_name_;
+    MeshLibrary::MeshPtr mesh_;
+    // The library revision mesh_ was found at; empty until the first look-up.
+    std::optional<std::uint64_t> mesh_revision_;
     std::vector<Slot> slots_;
 };
 

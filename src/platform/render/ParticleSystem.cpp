@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/RenderRegistry.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/World.h"
 
@@ -37,8 +38,11 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::OnEnable() {
+    RenderRegistry::Get().Add(*this);
     if (play_on_awake_) Play();
 }
+
+void ParticleSystem::OnDisable() { RenderRegistry::Get().Remove(*this); }
 
 void ParticleSystem::Update() { Simulate(Time().DeltaTime()); }
 

@@ -102,7 +102,9 @@ public:
     Vec3 WorldPosition(const Particle& particle) const;
 
     void Awake() override;
+    // While enabled the system is in the RenderRegistry.
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     // Moves the simulation on by `delta_time` seconds (Update does this with the frame time).
     void Simulate(float delta_time);

@@ -1,15 +1,18 @@
 #include "platform/host/desktop/DesktopHost.h"
 
-#include <GLES3/gl3.h>
-
 #include <iostream>
 #include <memory>
+#include <system_error>
 
 #include "platform/core/TimeSource.h"
 #include "platform/host/ExitCode.h"
 #include "platform/host/FrameGuard.h"
 #include "platform/host/FramePacer.h"
+#include "platform/host/PngFile.h"
+#include "platform/host/ScreenshotSchedule.h"
 #include "platform/host/desktop/GlfwWindow.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/gl/GlRenderTarget.h"
 #include "platform/scene/World.h"
 
 namespace platform {
@@ -24,10 +27,12 @@ void UpdateScreen(Screen& screen, const PixelScale& scale) {
     screen.Height = scale.FramebufferHeight;
 }
 
-void ClearFrame(const Screen& screen, Vec3 colour) {
-    glViewport(0, 0, screen.Width, screen.Height);
-    glClearColor(colour.r, colour.g, colour.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+bool MakeFolder(const std::filesystem::path& folder, std::string& error) {
+    std::error_code failed;
+    std::filesystem::create_directories(folder, failed);
+    if (!failed) return true;
+    error = "cannot make the screenshot folder " + folder.string() + ": " + failed.message();
+    return false;
 }
 
 }  // namespace
@@ -39,13 +44,29 @@ DesktopHost::DesktopHost(DesktopHostOptions options, std::ostream& errors)
 
 bool DesktopHost::MoreFrames() const { return !options_.Frames || frames_run_ < *options_.Frames; }
 
+bool DesktopHost::ShootIfDue(World& world, ScreenshotSchedule& schedule) {
+    if (!options_.Screenshots || !schedule.Due(world)) return true;
+    const Screen& screen = world.GetScreen();
+    GlRenderTarget::ReadWindowPixels(screen.Width, screen.Height, pixels_);
+    const auto file =
+        ScreenshotSchedule::ShotFile(options_.Screenshots->Folder, world.Time().FrameCount());
+    if (!PngFile::Write(file, screen.Width, screen.Height, pixels_, failure_)) return false;
+    ++shots_written_;
+    return true;
+}
+
 int DesktopHost::Run(HostedApp& app) {
     no_display_ = false;
     frames_run_ = 0;
+    shots_written_ = 0;
     failure_.clear();
+    if (options_.Screenshots && !MakeFolder(options_.Screenshots->Folder, failure_)) {
+        errors_ << failure_ << '\n' << std::flush;
+        return ExitCode::Failure;
+    }
 
-    // The window outlives the world, so that whatever the world holds on the GPU goes while the
-    // context is still current.
+    // The window outlives the world and the renderer, so that whatever they hold on the GPU
+    // goes while the context is still current.
     GlfwWindow window;
     const GlfwWindow::OpenResult opened =
         window.Open({options_.Width, options_.Height, options_.Title}, failure_);
@@ -54,6 +75,7 @@ int DesktopHost::Run(HostedApp& app) {
         errors_ << failure_ << '\n' << std::flush;
         return ExitCode::Failure;
     }
+    SceneRenderer renderer;
 
     WorldConfig config;
     config.Time = std::make_unique<RealTimeSource>();
@@ -61,21 +83,27 @@ int DesktopHost::Run(HostedApp& app) {
     World world(std::move(config));
     UpdateScreen(world.GetScreen(), window.Scale());
     window.SetInput(&world.GetInput());
+    world.AddSystem(renderer);
 
     FramePacer pacer;
+    ScreenshotSchedule schedule(options_.Screenshots ? options_.Screenshots->EverySeconds : 1.0);
     bool ok = StartGuarded(app, world, failure_);
+    if (ok) renderer.SetUiSource(app.UiSource());
     while (ok && MoreFrames() && !world.QuitRequested()) {
         window.PollEvents();
-        if (window.ShouldClose()) break;
+        // Closing the window is the player quitting: the same way out as the game's own quit.
+        if (window.ShouldClose()) world.RequestQuit();
+        if (world.QuitRequested()) break;
         UpdateScreen(world.GetScreen(), window.Scale());
-        ClearFrame(world.GetScreen(), options_.ClearColour);
         ok = RunGuarded([&] { world.Frame(); }, [&] { return FrameWhere(frames_run_ + 1); },
                         failure_);
         if (!ok) break;
         ++frames_run_;
+        ok = ShootIfDue(world, schedule);
         window.SwapBuffers();
         pacer.EndFrame(world.GetScreen().TargetFrameRate);
     }
+    world.RemoveSystem(renderer);
     window.SetInput(nullptr);
     // A game that cannot go on ends the run as a failure, with its reason.
     if (failure_.empty()) failure_ = world.QuitFailure();

@@ -1,16 +1,22 @@
 #pragma once
-// Plays the world in a window: real time, one world frame per displayed frame, the window's
-// mouse and keys as engine input, the framebuffer as the screen. Runs until the window closes
-// (or for a given number of frames) and reports the first exception that escapes a frame.
+// Plays the world in a window: real time, one world frame per displayed frame (paced to the
+// screen's target frame rate), the window's mouse and keys as engine input, the framebuffer
+// (in pixels, so sharp on HiDPI screens) as the screen, drawn by the scene renderer. Runs until the
+// window closes (or for a given number of frames) and reports the first exception that escapes a
+// frame.
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "platform/core/Math.h"
 #include "platform/host/HostedApp.h"
+#include "platform/host/ScreenshotOptions.h"
 
 namespace platform {
+
+class ScreenshotSchedule;
+class World;
 
 struct DesktopHostOptions {
     // Until the window closes when empty.
@@ -20,8 +26,8 @@ struct DesktopHostOptions {
     int Width = 540;
     int Height = 960;
     std::string Title = "Carry-On";
-    // What each frame starts from until something draws over it.
-    Vec3 ClearColour{0.53f, 0.78f, 0.96f};
+    // Save the window's frames as PNG files now and then; empty: none.
+    std::optional<ScreenshotOptions> Screenshots{};
 };
 
 class DesktopHost {
@@ -38,14 +44,19 @@ public:
     bool NoDisplay() const { return no_display_; }
     int FramesRun() const { return frames_run_; }
     const std::string& Failure() const { return failure_; }
+    int ShotsWritten() const { return shots_written_; }
 
 private:
     bool MoreFrames() const;
+    // Saves the frame just drawn when a shot is due; false with failure_ set when it cannot.
+    bool ShootIfDue(World& world, ScreenshotSchedule& schedule);
 
     DesktopHostOptions options_;
     std::ostream& errors_;
     bool no_display_ = false;
     int frames_run_ = 0;
+    int shots_written_ = 0;
+    std::vector<std::uint8_t> pixels_;
     std::string failure_;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/core/TimeSource.h"
 #include "platform/host/ExitCode.h"
 #include "platform/host/FrameGuard.h"
+#include "platform/host/headless/OffscreenRendering.h"
 #include "platform/scene/World.h"
 
 namespace platform {
@@ -17,18 +18,31 @@ HeadlessHost::HeadlessHost(HeadlessHostOptions options, std::ostream& errors)
 
 int HeadlessHost::Run(HostedApp& app) {
     frames_run_ = 0;
+    shots_written_ = 0;
     failure_.clear();
+
+    std::unique_ptr<OffscreenRendering> rendering;
+    if (options_.Screenshots)
+        rendering = std::make_unique<OffscreenRendering>(*options_.Screenshots);
 
     WorldConfig config;
     config.Time = std::make_unique<FixedStepSource>(options_.FrameSeconds);
     config.Seed = options_.Seed;
     World world(std::move(config));
 
-    bool ok = StartGuarded(app, world, failure_);
+    bool ok = !rendering || rendering->Start(world, failure_);
+    ok = ok && StartGuarded(app, world, failure_);
+    if (ok && rendering) rendering->SetUiSource(app.UiSource());
     while (ok && frames_run_ < options_.Frames && !world.QuitRequested()) {
+        if (rendering) rendering->BeforeFrame();
         ok = RunGuarded([&] { world.Frame(); }, [&] { return FrameWhere(frames_run_ + 1); },
                         failure_);
         if (ok) ++frames_run_;
+        if (ok && rendering) ok = rendering->AfterFrame(world, failure_);
+    }
+    if (rendering) {
+        rendering->Stop(world);
+        shots_written_ = rendering->ShotsWritten();
     }
     // A game that cannot go on ends the run as a failure, with its reason.
     if (failure_.empty()) failure_ = world.QuitFailure();

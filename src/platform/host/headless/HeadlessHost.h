@@ -1,11 +1,14 @@
 #pragma once
 // Runs the world without a window: a fixed frame time, a given number of frames, and the first
-// exception that escapes a frame reported and turned into a failing exit code.
+// exception that escapes a frame reported and turned into a failing exit code. With screenshots
+// asked for, frames are also drawn offscreen and saved.
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "platform/host/HostedApp.h"
+#include "platform/host/ScreenshotOptions.h"
 
 namespace platform {
 
@@ -16,6 +19,8 @@ struct HeadlessHostOptions {
     int Frames = DefaultFrames;
     double FrameSeconds = 1.0 / 60.0;
     std::uint64_t Seed = 1;
+    // Draw every frame offscreen and save shots. Empty: no GL at all, as fast as it gets.
+    std::optional<ScreenshotOptions> Screenshots{};
 };
 
 class HeadlessHost {
@@ -32,11 +37,14 @@ public:
     int FramesRun() const { return frames_run_; }
     // The report line of the last Run; empty when it succeeded.
     const std::string& Failure() const { return failure_; }
+    // Screenshots the last Run wrote.
+    int ShotsWritten() const { return shots_written_; }
 
 private:
     HeadlessHostOptions options_;
     std::ostream& errors_;
     int frames_run_ = 0;
+    int shots_written_ = 0;
     std::string failure_;
 };
 

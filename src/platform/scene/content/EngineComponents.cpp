@@ -13,8 +13,10 @@
 #include "platform/camera/VirtualCamera.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/scene/content/ComponentRegistry.h"
 #include "platform/spline/TrackSplineComponent.h"
 #include "platform/ui/Button.h"
@@ -50,6 +52,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     // Rendering
     registry.Register<MeshRenderer>("MeshRenderer");
     registry.Register<ParticleSystem>("ParticleSystem");
+    registry.Register<BlobShadow>("BlobShadow");
+    registry.Register<RenderSettings>("RenderSettings");
     // Audio
     registry.Register<AudioSource>("AudioSource");
     registry.Register<AudioListener>("AudioListener");
