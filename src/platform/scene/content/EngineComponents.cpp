@@ -15,6 +15,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/track/TrackRoad.h"
 #include "platform/scene/content/ComponentRegistry.h"
 #include "platform/spline/TrackSplineComponent.h"
 #include "platform/ui/Button.h"
@@ -50,6 +51,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     // Rendering
     registry.Register<MeshRenderer>("MeshRenderer");
     registry.Register<ParticleSystem>("ParticleSystem");
+    registry.Register<TrackRoad>("TrackRoad");
     // Audio
     registry.Register<AudioSource>("AudioSource");
     registry.Register<AudioListener>("AudioListener");
