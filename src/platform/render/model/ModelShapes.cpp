@@ -13,6 +13,11 @@ Vec3 Corner(const Vec3& half, int bits) {
                 (bits & 4) ? half.z : -half.z);
 }
 
+// sin(pi) is not quite 0 in floats: the poles of round shapes would not meet, leaving pinholes.
+float SnapToAxis(float distance, float scale) {
+    return std::fabs(distance) <= 1e-6f * scale ? 0.0f : distance;
+}
+
 float Angle(int step, int steps, float span) {
     return span * static_cast<float>(step) / static_cast<float>(steps);
 }
@@ -78,7 +83,7 @@ void ModelShapes::RoundedBox(MeshBuilder& out, const Vec3& size, float radius, i
         const float y_offset = hemisphere ? inner.y : -inner.y;
         for (int k = 0; k <= segments; ++k) {
             const float phi = Pi * 0.5f * static_cast<float>(hemisphere) + Angle(k, segments, Pi * 0.5f);
-            const float ring = radius * std::sin(phi);
+            const float ring = SnapToAxis(radius * std::sin(phi), radius);
             std::vector<Vec3> row;
             for (int quadrant = 0; quadrant < 4; ++quadrant) {
                 const float middle = Pi * 0.5f * static_cast<float>(quadrant) + Pi * 0.25f;
@@ -162,12 +167,15 @@ void ModelShapes::Wedge(MeshBuilder& out, const Vec3& size) {
 
 void ModelShapes::Lathe(MeshBuilder& out, const std::vector<Vec2>& profile, bool closed,
                         int segments) {
+    float scale = 0.0f;
+    for (const Vec2& point : profile) scale = std::max(scale, std::fabs(point.x));
     std::vector<std::vector<Vec3>> rows;
     for (const Vec2& point : profile) {
+        const float r = SnapToAxis(point.x, scale);
         std::vector<Vec3> row;
         for (int s = 0; s < segments; ++s) {
             const float theta = Angle(s, segments, 2.0f * Pi);
-            row.emplace_back(point.x * std::cos(theta), point.y, point.x * std::sin(theta));
+            row.emplace_back(r * std::cos(theta), point.y, r * std::sin(theta));
         }
         rows.push_back(std::move(row));
     }
