@@ -76,8 +76,7 @@ int ContentCheck::Run(const CommandLineOptions& options, std::ostream& out, std:
     const int problems = counter.Count();
     out << "content check of " << folders.ContentFolder().string() << ": " << check.scenes_checked_
         << " scenes, " << check.templates_checked_ << " templates, " << check.models_checked_
-        << " models, " << problems
-        << (problems == 1 ? " problem" : " problems") << '\n';
+        << " models, " << problems << (problems == 1 ? " problem" : " problems") << '\n';
     return problems == 0 ? 0 : 1;
 }
 

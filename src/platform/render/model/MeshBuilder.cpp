@@ -51,8 +51,8 @@ void MeshBuilder::AddWorldTriangle(Vec3 a, Vec3 b, Vec3 c, const Vec4 (&colors)[
 void MeshBuilder::AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c, const Vec2& uv_a,
                               const Vec2& uv_b, const Vec2& uv_c) {
     const Vec4 colors[3] = {color_, color_, color_};
-    AddWorldTriangle(Apply(transform_, a), Apply(transform_, b), Apply(transform_, c), colors,
-                     uv_a, uv_b, uv_c);
+    AddWorldTriangle(Apply(transform_, a), Apply(transform_, b), Apply(transform_, c), colors, uv_a,
+                     uv_b, uv_c);
 }
 
 void MeshBuilder::AddQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d) {
@@ -60,8 +60,7 @@ void MeshBuilder::AddQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec
 }
 
 void MeshBuilder::AddQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d,
-                          const Vec2& uv_a, const Vec2& uv_b, const Vec2& uv_c,
-                          const Vec2& uv_d) {
+                          const Vec2& uv_a, const Vec2& uv_b, const Vec2& uv_c, const Vec2& uv_d) {
     AddTriangle(a, b, c, uv_a, uv_b, uv_c);
     AddTriangle(a, c, d, uv_a, uv_c, uv_d);
 }

@@ -16,10 +16,10 @@ std::string JoinErrors(const std::vector<std::string>& errors) {
 }  // namespace
 
 void ModelLibrary::Install(MeshLibrary& meshes, ContentLibrary& content) {
-    meshes.SetLoader([library = ModelLibrary(content)](std::string_view name,
-                                                       std::string& error) mutable {
-        return library.BuildMesh(name, error);
-    });
+    meshes.SetLoader(
+        [library = ModelLibrary(content)](std::string_view name, std::string& error) mutable {
+            return library.BuildMesh(name, error);
+        });
 }
 
 std::optional<Model> ModelLibrary::Load(std::string_view name, ContentReport& report) {

@@ -66,15 +66,15 @@ void ModelLoader::ReadPart(JsonFieldReader& fields, const ContentJson& json, Mod
     fields.Read("name", part.Name);
     if (!part.Name.empty()) {
         if (const int other = model.FindPart(part.Name); other >= 0) {
-            fields.ReportError("name", "another part (" + sources_[static_cast<std::size_t>(other)]
-                                                              .Where.Pointer +
+            fields.ReportError("name", "another part (" +
+                                           sources_[static_cast<std::size_t>(other)].Where.Pointer +
                                            ") has this name");
         }
     }
     std::string primitive;
     if (!fields.Has("primitive")) {
-        fields.ReportError("primitive",
-                           std::string("missing: a part needs a primitive (") + PrimitiveNames + ")");
+        fields.ReportError(
+            "primitive", std::string("missing: a part needs a primitive (") + PrimitiveNames + ")");
     }
     fields.Read("primitive", primitive);
     fields.Read("position", part.Position);
@@ -125,13 +125,13 @@ void ModelLoader::ReadShape(JsonFieldReader& fields, const ContentJson& json,
     } else if (primitive == "cylinder" || primitive == "cone") {
         const float radius = Positive(fields, "radius", primitive);
         const float height = Positive(fields, "height", primitive);
-        const float top =
-            primitive == "cone" ? NotNegative(fields, "topRadius", 0.0f) : radius;
+        const float top = primitive == "cone" ? NotNegative(fields, "topRadius", 0.0f) : radius;
         ModelShapes::Cylinder(out, radius, top, height,
                               Segments(fields, "segments", ModelShapes::DefaultSegments));
     } else if (primitive == "sphere") {
         const float radius = Positive(fields, "radius", primitive);
-        ModelShapes::Sphere(out, radius, Segments(fields, "segments", ModelShapes::DefaultSegments));
+        ModelShapes::Sphere(out, radius,
+                            Segments(fields, "segments", ModelShapes::DefaultSegments));
     } else if (primitive == "capsule") {
         const float radius = Positive(fields, "radius", primitive);
         const float height = Positive(fields, "height", primitive);
@@ -175,8 +175,8 @@ void ModelLoader::ReadShape(JsonFieldReader& fields, const ContentJson& json,
             ModelShapes::Extrusion(out, section, path, capped);
         }
     } else if (!primitive.empty()) {
-        fields.ReportError("primitive", "unknown primitive '" + primitive + "' (" +
-                                            PrimitiveNames + ")");
+        fields.ReportError("primitive",
+                           "unknown primitive '" + primitive + "' (" + PrimitiveNames + ")");
     }
 }
 
@@ -217,8 +217,8 @@ Vec3 ModelLoader::Size(FieldReader& fields, const std::string& primitive) {
     return size;
 }
 
-int ModelLoader::Segments(FieldReader& fields, std::string_view name, int fallback,
-                          int minimum, int maximum) {
+int ModelLoader::Segments(FieldReader& fields, std::string_view name, int fallback, int minimum,
+                          int maximum) {
     int value = fallback;
     fields.ReadChecked(name, value, [minimum, maximum](int v) -> std::optional<std::string> {
         if (v >= minimum && v <= maximum) return std::nullopt;
@@ -230,8 +230,8 @@ int ModelLoader::Segments(FieldReader& fields, std::string_view name, int fallba
 
 template <int N>
 std::vector<glm::vec<N, float>> ModelLoader::Points(JsonFieldReader& fields,
-                                                    const ContentJson& json,
-                                                    std::string_view name, std::size_t minimum) {
+                                                    const ContentJson& json, std::string_view name,
+                                                    std::size_t minimum) {
     std::vector<glm::vec<N, float>> points;
     if (!fields.Has(name)) {
         fields.ReportError(name, "missing: needs at least " + std::to_string(minimum) + " points");

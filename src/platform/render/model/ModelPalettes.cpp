@@ -61,9 +61,8 @@ void ModelPalettes::ReadPalette(const std::string& name, const ContentJson& colo
     for (auto it = colors.begin(); it != colors.end(); ++it) {
         Vec4 color;
         if (!it.value().is_string() || !ParseHex(it.value().get<std::string>(), color)) {
-            report.Error(at.Key(it.key()),
-                         "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " +
-                             DescribeJson(it.value()));
+            report.Error(at.Key(it.key()), "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got " +
+                                               DescribeJson(it.value()));
             continue;
         }
         palette.emplace(it.key(), color);
@@ -73,7 +72,8 @@ void ModelPalettes::ReadPalette(const std::string& name, const ContentJson& colo
 bool ModelPalettes::Resolve(std::string_view text, Vec4& color, std::string& problem) const {
     if (!text.empty() && text[0] == '#') {
         if (ParseHex(text, color)) return true;
-        problem = "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + std::string(text) + "\"";
+        problem =
+            "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + std::string(text) + "\"";
         return false;
     }
     const std::size_t dot = text.find('.');

@@ -43,8 +43,8 @@ std::vector<PathFrame> PathFrames(const std::vector<Vec3>& path) {
 }
 }  // namespace
 
-void ModelShapes::Grid(MeshBuilder& out, const std::vector<std::vector<Vec3>>& rows,
-                       bool wrap_rows, bool wrap_columns) {
+void ModelShapes::Grid(MeshBuilder& out, const std::vector<std::vector<Vec3>>& rows, bool wrap_rows,
+                       bool wrap_columns) {
     const std::size_t row_count = rows.size();
     const std::size_t row_steps = wrap_rows ? row_count : row_count - 1;
     for (std::size_t i = 0; i < row_steps; ++i) {
@@ -82,7 +82,8 @@ void ModelShapes::RoundedBox(MeshBuilder& out, const Vec3& size, float radius, i
     for (int hemisphere = 0; hemisphere < 2; ++hemisphere) {
         const float y_offset = hemisphere ? inner.y : -inner.y;
         for (int k = 0; k <= segments; ++k) {
-            const float phi = Pi * 0.5f * static_cast<float>(hemisphere) + Angle(k, segments, Pi * 0.5f);
+            const float phi =
+                Pi * 0.5f * static_cast<float>(hemisphere) + Angle(k, segments, Pi * 0.5f);
             const float ring = SnapToAxis(radius * std::sin(phi), radius);
             std::vector<Vec3> row;
             for (int quadrant = 0; quadrant < 4; ++quadrant) {
@@ -90,8 +91,8 @@ void ModelShapes::RoundedBox(MeshBuilder& out, const Vec3& size, float radius, i
                 const float x_offset = std::cos(middle) > 0.0f ? inner.x : -inner.x;
                 const float z_offset = std::sin(middle) > 0.0f ? inner.z : -inner.z;
                 for (int s = 0; s <= segments; ++s) {
-                    const float theta = Pi * 0.5f * static_cast<float>(quadrant) +
-                                        Angle(s, segments, Pi * 0.5f);
+                    const float theta =
+                        Pi * 0.5f * static_cast<float>(quadrant) + Angle(s, segments, Pi * 0.5f);
                     row.emplace_back(x_offset + ring * std::cos(theta),
                                      y_offset - radius * std::cos(phi),
                                      z_offset + ring * std::sin(theta));
@@ -134,7 +135,8 @@ void ModelShapes::Capsule(MeshBuilder& out, float radius, float height, int segm
     for (int hemisphere = 0; hemisphere < 2; ++hemisphere) {
         const float centre = hemisphere ? straight : -straight;
         for (int k = 0; k <= rings; ++k) {
-            const float phi = Pi * 0.5f * static_cast<float>(hemisphere) + Angle(k, rings, Pi * 0.5f);
+            const float phi =
+                Pi * 0.5f * static_cast<float>(hemisphere) + Angle(k, rings, Pi * 0.5f);
             profile.emplace_back(radius * std::sin(phi), centre - radius * std::cos(phi));
         }
     }
@@ -146,8 +148,7 @@ void ModelShapes::Torus(MeshBuilder& out, float radius, float tube_radius, int s
     std::vector<Vec2> profile;
     for (int k = 0; k < tube_segments; ++k) {
         const float alpha = Angle(k, tube_segments, 2.0f * Pi);
-        profile.emplace_back(radius + tube_radius * std::cos(alpha),
-                             tube_radius * std::sin(alpha));
+        profile.emplace_back(radius + tube_radius * std::cos(alpha), tube_radius * std::sin(alpha));
     }
     Lathe(out, profile, true, segments);
 }

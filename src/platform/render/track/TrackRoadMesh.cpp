@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "platform/render/model/MeshBuilder.h"
 
@@ -18,14 +19,17 @@ struct Edge {
     Paint Kind;
 };
 
-std::array<Edge, 10> CrossSection(const TrackRoadStyle& s) {
+// The sides are split at the surface's height, where the end caps' pieces meet, so that every
+// edge of a cap is an edge of the sides too (no cracks).
+std::array<Edge, 12> CrossSection(const TrackRoadStyle& s) {
     const float w = s.Width * 0.5f;
     const float o = w + s.CurbWidth;
     const float h = s.CurbHeight;
     const float t = -s.Thickness;
     const float l = s.LineWidth * 0.5f;
     return {{{{-o, t}, {o, t}, Paint::Side},
-             {{o, t}, {o, h}, Paint::Side},
+             {{o, t}, {o, 0.0f}, Paint::Side},
+             {{o, 0.0f}, {o, h}, Paint::Side},
              {{o, h}, {w, h}, Paint::Curb},
              {{w, h}, {w, 0.0f}, Paint::Curb},
              {{w, 0.0f}, {l, 0.0f}, Paint::Road},
@@ -33,18 +37,21 @@ std::array<Edge, 10> CrossSection(const TrackRoadStyle& s) {
              {{-l, 0.0f}, {-w, 0.0f}, Paint::Road},
              {{-w, 0.0f}, {-w, h}, Paint::Curb},
              {{-w, h}, {-o, h}, Paint::Curb},
-             {{-o, h}, {-o, t}, Paint::Side}}};
+             {{-o, h}, {-o, 0.0f}, Paint::Side},
+             {{-o, 0.0f}, {-o, t}, Paint::Side}}};
 }
 
-// The section as convex pieces, counter-clockwise, for the end caps: the slab and two curbs.
-std::array<std::array<Vec2, 4>, 3> CapPieces(const TrackRoadStyle& s) {
+// The section as convex pieces, counter-clockwise, for the end caps: the slab (with every
+// point of the surface on its top edge) and the two curbs.
+std::array<std::vector<Vec2>, 3> CapPieces(const TrackRoadStyle& s) {
     const float w = s.Width * 0.5f;
     const float o = w + s.CurbWidth;
     const float h = s.CurbHeight;
     const float t = -s.Thickness;
-    return {{{{{-o, t}, {o, t}, {o, 0.0f}, {-o, 0.0f}}},
-             {{{w, 0.0f}, {o, 0.0f}, {o, h}, {w, h}}},
-             {{{-o, 0.0f}, {-w, 0.0f}, {-w, h}, {-o, h}}}}};
+    const float l = s.LineWidth * 0.5f;
+    return {{{{-o, t}, {o, t}, {o, 0.0f}, {w, 0.0f}, {l, 0.0f}, {-l, 0.0f}, {-w, 0.0f}, {-o, 0.0f}},
+             {{w, 0.0f}, {o, 0.0f}, {o, h}, {w, h}},
+             {{-o, 0.0f}, {-w, 0.0f}, {-w, h}, {-o, h}}}};
 }
 
 Vec3 At(const TrackFrame& f, const Vec2& p) { return f.Position + p.x * f.Right + p.y * f.Up; }
@@ -52,24 +59,30 @@ Vec3 At(const TrackFrame& f, const Vec2& p) { return f.Position + p.x * f.Right 
 Vec4 ColorOf(Paint paint, float distance, const TrackRoadStyle& s) {
     const bool odd = static_cast<long>(std::floor(distance / s.StripeMeter)) % 2 != 0;
     switch (paint) {
-        case Paint::Road: return s.RoadColor;
-        case Paint::Line: return odd ? s.RoadColor : s.LineColor;
-        case Paint::Curb: return odd ? s.CurbAltColor : s.CurbColor;
-        case Paint::Side: return s.SideColor;
+        case Paint::Road:
+            return s.RoadColor;
+        case Paint::Line:
+            return odd ? s.RoadColor : s.LineColor;
+        case Paint::Curb:
+            return odd ? s.CurbAltColor : s.CurbColor;
+        case Paint::Side:
+            return s.SideColor;
     }
     return s.RoadColor;
 }
 
 void AddCap(MeshBuilder& out, const TrackFrame& frame, const TrackRoadStyle& style, bool start) {
     out.SetColor(style.SideColor);
-    for (const auto& piece : CapPieces(style)) {
-        const Vec3 a = At(frame, piece[0]), b = At(frame, piece[1]);
-        const Vec3 c = At(frame, piece[2]), d = At(frame, piece[3]);
+    for (const std::vector<Vec2>& piece : CapPieces(style)) {
         // Seen from behind the start the section is counter-clockwise; from beyond the end, not.
-        if (start) {
-            out.AddQuad(a, b, c, d);
-        } else {
-            out.AddQuad(a, d, c, b);
+        for (std::size_t i = 1; i + 1 < piece.size(); ++i) {
+            const Vec3 a = At(frame, piece[0]), b = At(frame, piece[i]),
+                       c = At(frame, piece[i + 1]);
+            if (start) {
+                out.AddTriangle(a, b, c);
+            } else {
+                out.AddTriangle(a, c, b);
+            }
         }
     }
 }

@@ -10,13 +10,13 @@
 namespace platform {
 
 struct TrackRoadStyle {
-    float Width = 6.0f;          // the drivable surface between the curbs
+    float Width = 6.0f;  // the drivable surface between the curbs
     float CurbWidth = 0.4f;
     float CurbHeight = 0.2f;
-    float Thickness = 0.6f;      // of the slab below the surface
-    float StepMeter = 1.0f;      // sample spacing along the track
-    float StripeMeter = 2.0f;    // curb stripes and centre dashes
-    float LineWidth = 0.25f;     // of the centre line
+    float Thickness = 0.6f;    // of the slab below the surface
+    float StepMeter = 1.0f;    // sample spacing along the track
+    float StripeMeter = 2.0f;  // curb stripes and centre dashes
+    float LineWidth = 0.25f;   // of the centre line
     Vec4 RoadColor{0.36f, 0.38f, 0.45f, 1.0f};
     Vec4 LineColor{1.0f, 1.0f, 1.0f, 1.0f};
     Vec4 CurbColor{0.93f, 0.26f, 0.24f, 1.0f};

@@ -18,9 +18,8 @@ inline const MeshVertex& Corner(const MeshData& mesh, std::size_t triangle, int 
 // Each vertex normal is the unit outward normal of its triangle's positions.
 inline void ExpectFaceNormals(const MeshData& mesh) {
     for (std::size_t t = 0; t < mesh.TriangleCount(); ++t) {
-        const Vec3 n = MeshBuilder::OutwardNormal(Corner(mesh, t, 0).Position,
-                                                  Corner(mesh, t, 1).Position,
-                                                  Corner(mesh, t, 2).Position);
+        const Vec3 n = MeshBuilder::OutwardNormal(
+            Corner(mesh, t, 0).Position, Corner(mesh, t, 1).Position, Corner(mesh, t, 2).Position);
         ASSERT_NEAR(glm::length(n), 1.0f, 1e-4f) << "triangle " << t << " is degenerate";
         for (int c = 0; c < 3; ++c) {
             ASSERT_LT(glm::distance(Corner(mesh, t, c).Normal, n), 1e-3f) << "triangle " << t;

@@ -87,8 +87,7 @@ TEST_F(ModelLoaderTest, EachMalformedModelIsAnErrorNamingFilePathAndProblem) {
          R"({"parts": [{"name": "A", "primitive": "box", "size": [1,1,1]},
                        {"name": "A", "primitive": "box", "size": [1,1,1]}]})",
          "content/models/M.json: /parts/1/name: another part (/parts/0) has this name"},
-        {"bad colour",
-         R"({"parts": [{"primitive": "box", "size": [1,1,1], "color": "#12345G"}]})",
+        {"bad colour", R"({"parts": [{"primitive": "box", "size": [1,1,1], "color": "#12345G"}]})",
          "content/models/M.json: /parts/0/color: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", "
          "got \"#12345G\""},
         {"colour by no rule",
