@@ -14,6 +14,8 @@
 #include "platform/host/ExitCode.h"
 #include "platform/host/desktop/DesktopHost.h"
 #include "platform/host/headless/HeadlessHost.h"
+#include "platform/render/MeshLibrary.h"
+#include "platform/render/model/ModelLibrary.h"
 #include "platform/scene/content/ComponentRegistry.h"
 #include "platform/scene/content/ContentLibrary.h"
 #include "platform/scene/content/ContentReport.h"
@@ -143,6 +145,8 @@ void Application::RegisterContentNames() {
     platform::ComponentRegistry& registry = platform::ComponentRegistry::Default();
     platform::RegisterEngineComponents(registry);
     RegisterGameComponents(registry);
+    platform::ModelLibrary::Install(platform::MeshLibrary::Default(),
+                                    platform::ContentLibrary::Default());
     RegisterGameActions();
     platform::SynthesisedClips::RegisterIn(platform::AudioClipLibrary::Shared());
 }

@@ -7,6 +7,11 @@
 #include "main/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/TimeSource.h"
+#include "platform/render/MeshLibrary.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/model/ModelLibrary.h"
+#include "platform/render/model/ModelLoader.h"
+#include "platform/render/model/ModelPalettes.h"
 #include "platform/scene/World.h"
 #include "platform/scene/content/ContentLibrary.h"
 #include "platform/scene/content/ContentReport.h"
@@ -56,6 +61,8 @@ int ContentCheck::Run(const CommandLineOptions& options, std::ostream& out, std:
     ErrorCounter counter(errors);
     platform::ContentLibrary::Default().SetRoot(folders.ContentFolder());
     Application::RegisterContentNames();
+    platform::MeshLibrary::Default().Clear();
+    check.CheckModels();
     {
         platform::WorldConfig config;
         config.Time = std::make_unique<platform::FixedStepSource>(1.0 / 60.0);
@@ -68,8 +75,8 @@ int ContentCheck::Run(const CommandLineOptions& options, std::ostream& out, std:
     }
     const int problems = counter.Count();
     out << "content check of " << folders.ContentFolder().string() << ": " << check.scenes_checked_
-        << " scenes, " << check.templates_checked_ << " templates, " << problems
-        << (problems == 1 ? " problem" : " problems") << '\n';
+        << " scenes, " << check.templates_checked_ << " templates, " << check.models_checked_
+        << " models, " << problems << (problems == 1 ? " problem" : " problems") << '\n';
     return problems == 0 ? 0 : 1;
 }
 
@@ -105,7 +112,11 @@ void ContentCheck::CheckScenes(platform::World& world, platform::Scenes& scenes)
     std::erase(names, "index");
     std::erase(names, StartupScene);
     ++scenes_checked_;
-    if (!scenes.LoadSceneByName(StartupScene).Ok()) return;
+    const platform::SceneLoadResult startup = scenes.LoadSceneByName(StartupScene);
+    if (!startup.Ok()) return;
+    for (const auto& root : startup.Roots) {
+        if (root) CheckMeshes(*root.Get(), "scene " + std::string(StartupScene));
+    }
     for (const std::string& name : names) {
         ++scenes_checked_;
         if (scenes.Catalog().IndexOf(name) < 0) {
@@ -115,7 +126,9 @@ void ContentCheck::CheckScenes(platform::World& world, platform::Scenes& scenes)
         }
         const platform::SceneLoadResult result = scenes.LoadSceneByName(name);
         for (const auto& root : result.Roots) {
-            if (root) world.DestroyNow(*root.Get());
+            if (!root) continue;
+            CheckMeshes(*root.Get(), "scene " + name);
+            world.DestroyNow(*root.Get());
         }
     }
 }
@@ -132,6 +145,38 @@ void ContentCheck::CheckTemplates(platform::World& world, platform::Scenes& scen
             Problem("template '" + name + "': " + error);
             continue;
         }
-        if (platform::SceneObject* built = world.Instantiate(*blueprint)) world.DestroyNow(*built);
+        if (platform::SceneObject* built = world.Instantiate(*blueprint)) {
+            CheckMeshes(*built, "template " + name);
+            world.DestroyNow(*built);
+        }
+    }
+}
+
+void ContentCheck::CheckModels() {
+    // The palettes once, then each model with them, so that a palette's problem is told once.
+    platform::ContentLibrary& library = platform::ContentLibrary::Default();
+    platform::ContentReport report;
+    platform::ModelPalettes palettes;
+    palettes.Load(library, report);
+    for (const std::string& name : FileNames(platform::ModelLibrary::Folder)) {
+        if (name == platform::ModelPalettes::FileName) continue;
+        ++models_checked_;
+        std::string error;
+        const auto document = library.Load(platform::ModelLibrary::Folder, name, error);
+        if (!document) {
+            Problem(error);
+            continue;
+        }
+        platform::ModelLoader(palettes, report).Read(*document);
+    }
+}
+
+void ContentCheck::CheckMeshes(const platform::SceneObject& root, const std::string& where) {
+    for (const platform::MeshRenderer* renderer :
+         root.GetComponentsInChildren<platform::MeshRenderer>(true)) {
+        const std::string& mesh = renderer->MeshName();
+        if (mesh.empty() || platform::MeshLibrary::Default().Find(mesh)) continue;
+        Problem(where + ": the MeshRenderer on '" + renderer->Name() + "' names mesh '" + mesh +
+                "', which does not load");
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // `carryon --check-content`: builds every scene and template of the content folder the way the
-// game would, checks the scene index and the scene list against the scene files, and prints
-// each problem, so that broken content is found before a player meets it.
+// game would, reads every model, checks that each mesh a renderer names loads, checks the scene
+// index and the scene list against the scene files, and prints each problem, so that broken
+// content is found before a player meets it.
 #include <filesystem>
 #include <iosfwd>
 #include <string>
@@ -10,6 +11,7 @@
 #include "main/CommandLine.h"
 
 namespace platform {
+class SceneObject;
 class World;
 class Scenes;
 }  // namespace platform
@@ -26,6 +28,9 @@ private:
     void CheckIndex(platform::Scenes& scenes);
     void CheckScenes(platform::World& world, platform::Scenes& scenes);
     void CheckTemplates(platform::World& world, platform::Scenes& scenes);
+    void CheckModels();
+    // Every mesh a renderer under `root` names loads; `where` says what built the object.
+    static void CheckMeshes(const platform::SceneObject& root, const std::string& where);
     // The names of the .json files of a content subfolder, sorted.
     std::vector<std::string> FileNames(const char* folder) const;
     static void Problem(const std::string& text);
@@ -33,4 +38,5 @@ private:
     std::filesystem::path content_;
     int scenes_checked_ = 0;
     int templates_checked_ = 0;
+    int models_checked_ = 0;
 };

@@ -178,6 +178,15 @@ TEST(ContentCheckCommand, EachKindOfProblemIsNamedAndFailsTheCheck) {
          "scenes/Level05.json",
          R"({ "name": "Level05", "objects": [ { "name": "Far", "position": [0, 1e999, 0] } ] })",
          {"Level05.json"}},
+        {"a model no scene uses",
+         "models/Spare.json",
+         R"({ "name": "Spare", "parts": [ { "primitive": "blob" } ] })",
+         {"content/models/Spare.json: /parts/0/primitive: unknown primitive 'blob'"}},
+        {"a renderer that names a mesh no model makes",
+         "templates/Spare.json",
+         R"({ "name": "Spare", "components": { "MeshRenderer": { "Mesh": "Crate/Lid" } } })",
+         {"mesh 'Crate/Lid': content/models/Crate.json: no part named 'Lid'",
+          "template Spare: the MeshRenderer on 'Spare' names mesh 'Crate/Lid'"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -17,6 +17,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/track/TrackRoad.h"
 #include "platform/scene/content/ComponentRegistry.h"
 #include "platform/spline/TrackSplineComponent.h"
 #include "platform/ui/Button.h"
@@ -54,6 +55,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<ParticleSystem>("ParticleSystem");
     registry.Register<BlobShadow>("BlobShadow");
     registry.Register<RenderSettings>("RenderSettings");
+    registry.Register<TrackRoad>("TrackRoad");
     // Audio
     registry.Register<AudioSource>("AudioSource");
     registry.Register<AudioListener>("AudioListener");
