@@ -10,6 +10,7 @@
 #include "main/GameComponents.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioOutput.h"
+#include "platform/ui/draw/UiPainter.h"
 #include "platform/audio/SynthesisedClips.h"
 #include "platform/host/ExitCode.h"
 #include "platform/host/desktop/DesktopHost.h"
@@ -73,6 +74,7 @@ Application::~Application() = default;
 bool Application::Start(platform::World& world, std::string& error) {
     if (!ChooseFolders(error) || !OpenPrefs(world, error)) return false;
     if (opens_audio_device_) audio_ = std::make_unique<platform::AudioOutput>();
+    ui_painter_ = std::make_unique<platform::UiPainter>();
     RegisterContentNames();
     if (options_.ExportSceneInfo) CSceneManagerBase::RequestSceneInfoExportOnce();
     if (options_.ImportSceneInfo) CSceneManagerBase::RequestSceneInfoImportOnce();
@@ -84,6 +86,8 @@ void Application::Stop(platform::World& world) {
     FinishBot(world);
     Release(world);
 }
+
+platform::UiDrawSource* Application::UiSource() { return ui_painter_.get(); }
 
 void Application::StartBot(platform::World& world) {
     wall_start_sec_ = WallSeconds();
@@ -181,6 +185,7 @@ void Application::Release(platform::World& world) {
     prefs_flush_.reset();
     scenes_.reset();
     audio_.reset();
+    ui_painter_.reset();
     // What the world's teardown still writes goes to the built-in in-memory store.
     if (prefs_ && &PrefStore::Current() == prefs_.get()) PrefStore::SetCurrent(nullptr);
     if (&DataFolders::Current() == &folders_) DataFolders::SetCurrent(nullptr);

@@ -17,6 +17,7 @@
 
 namespace platform {
 class AudioOutput;
+class UiPainter;
 class Scenes;
 }  // namespace platform
 
@@ -35,6 +36,8 @@ public:
     // Leaves the store as the last finished frame wrote it: a frame that failed half-way is
     // not saved.
     void Stop(platform::World& world) override;
+    // The overlay UI the renderer draws over the scene.
+    platform::UiDrawSource* UiSource() override;
 
     // Plays with the host the options ask for; returns the exit code.
     static int Run(const CommandLineOptions& options, std::ostream& errors = std::cerr);
@@ -71,6 +74,8 @@ private:
     std::unique_ptr<platform::Scenes> scenes_;
     std::unique_ptr<AutoplayBot> bot_;
     std::unique_ptr<platform::AudioOutput> audio_;
+    // Made for every run, drawn or not: its font measures the texts' layout either way.
+    std::unique_ptr<platform::UiPainter> ui_painter_;
     bool opens_audio_device_ = false;
     double wall_start_sec_ = 0.0;
     bool report_failed_ = false;
