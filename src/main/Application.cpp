@@ -10,7 +10,6 @@
 #include "main/GameComponents.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioOutput.h"
-#include "platform/ui/draw/UiPainter.h"
 #include "platform/audio/SynthesisedClips.h"
 #include "platform/host/ExitCode.h"
 #include "platform/host/desktop/DesktopHost.h"
@@ -23,6 +22,7 @@
 #include "platform/scene/content/EngineComponents.h"
 #include "platform/scene/content/Scenes.h"
 #include "platform/storage/FilePrefBackend.h"
+#include "platform/ui/draw/UiPainter.h"
 #include "progression/CSceneManagerBase.h"
 
 using platform::ContentLibrary;
@@ -193,20 +193,27 @@ void Application::Release(platform::World& world) {
 
 int Application::Run(const CommandLineOptions& options, std::ostream& errors) {
     Application app(options, errors);
+    int headless_frames = options.Frames.value_or(CommandLine::DefaultHeadlessFrames);
+    if (options.Headless && options.Autoplay && options.Levels && !options.Frames) {
+        // The bot ends the run itself; the frame budget only catches a stuck level.
+        const double frame_seconds = options.FrameSeconds.value_or(1.0 / 60.0);
+        const double budget = *options.Levels * AutoplaySecondsPerLevel / frame_seconds;
+        headless_frames = static_cast<int>(std::min(budget, 2.0e9));
+    }
+    app.opens_audio_device_ = !options.Headless;  // a headless run stays quiet and opens none
+    return app.Outcome(RunHosted(app, options, errors, headless_frames));
+}
+
+int Application::RunHosted(platform::HostedApp& app, const CommandLineOptions& options,
+                           std::ostream& errors, int headless_frames) {
     if (options.Headless) {
         platform::HeadlessHostOptions headless;
         headless.FrameSeconds = options.FrameSeconds.value_or(headless.FrameSeconds);
-        headless.Frames = options.Frames.value_or(CommandLine::DefaultHeadlessFrames);
-        if (options.Autoplay && options.Levels && !options.Frames) {
-            // The bot ends the run itself; the frame budget only catches a stuck level.
-            const double budget = *options.Levels * AutoplaySecondsPerLevel / headless.FrameSeconds;
-            headless.Frames = static_cast<int>(std::min(budget, 2.0e9));
-        }
+        headless.Frames = headless_frames;
         headless.Seed = options.Seed;
         headless.Screenshots = ScreenshotsOf(options);
-        return app.Outcome(platform::HeadlessHost(headless, errors).Run(app));
+        return platform::HeadlessHost(headless, errors).Run(app);
     }
-    app.opens_audio_device_ = true;  // a headless run stays quiet and opens none
     platform::DesktopHostOptions desktop;
     desktop.Frames = options.Frames;
     desktop.Seed = options.Seed;
@@ -216,7 +223,7 @@ int Application::Run(const CommandLineOptions& options, std::ostream& errors) {
         desktop.Height = options.Size->Height;
     }
     platform::DesktopHost host(desktop, errors);
-    const int exit_code = app.Outcome(host.Run(app));
+    const int exit_code = host.Run(app);
     if (host.NoDisplay()) {
         errors << CommandLine::ProgramName
                << ": there is no display to open a window on; run without one instead:\n  "

@@ -41,6 +41,10 @@ public:
 
     // Plays with the host the options ask for; returns the exit code.
     static int Run(const CommandLineOptions& options, std::ostream& errors = std::cerr);
+    // Runs `app` in the host the options ask for (headless for `headless_frames` frames, or a
+    // window) with their screenshots; returns the host's exit code.
+    static int RunHosted(platform::HostedApp& app, const CommandLineOptions& options,
+                         std::ostream& errors, int headless_frames);
 
     // The content folder the options name, or the one found beside the program (or in the
     // checkout of a developer build). False with `error` saying where it was looked for.

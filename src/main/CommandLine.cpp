@@ -188,6 +188,10 @@ const std::vector<OptionRule>& Rules() {
              "frame size in pixels, of the window or of headless shots (default "
              "540x960, portrait)",
              &Options::Size),
+        Flag("--gallery",
+             "show every model of the content folder turning on a stand, a few at a time "
+             "(headless with --screenshot: one pass, then exit)",
+             &Options::Gallery),
         Flag("--help", "show this text and exit", &Options::Help),
     };
     return rules;
@@ -253,6 +257,12 @@ std::string CheckCombination(const Options& options) {
             options.ScreenshotEverySeconds || options.Size) {
             return "--check-content runs alone, with --content-dir at most";
         }
+    }
+    if (options.Gallery &&
+        (options.Autoplay || options.Levels || options.Report || options.ExportSceneInfo ||
+         options.ImportSceneInfo || options.CheckContent)) {
+        return "--gallery shows models only: it takes no --autoplay, --levels, --report, "
+               "--check-content or scene-info option";
     }
     if (options.FrameSeconds && !options.Headless) {
         return "--frame-time works only with --headless (a window runs in real time)";

@@ -40,6 +40,8 @@ struct CommandLineOptions {
     bool ImportSceneInfo = false;
     // Build every scene and template of the content folder, print each problem and exit.
     bool CheckContent = false;
+    // Show every model of the content folder on turning stands instead of playing.
+    bool Gallery = false;
     // Draw the frames and save every --screenshot-every seconds of game time as PNG files here.
     // Empty: no screenshots (and, headless, no GL at all).
     std::filesystem::path ScreenshotDir{};

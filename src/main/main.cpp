@@ -5,6 +5,7 @@
 #include "main/Application.h"
 #include "main/CommandLine.h"
 #include "main/ContentCheck.h"
+#include "main/gallery/ModelGallery.h"
 
 int main(int argc, char** argv) {
     const CommandLineResult command_line = CommandLine::Parse(argc, argv);
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
     if (command_line.Options.CheckContent) {
         return ContentCheck::Run(command_line.Options, std::cout, std::cerr);
     }
+    if (command_line.Options.Gallery) return ModelGallery::Run(command_line.Options, std::cerr);
     return Application::Run(command_line.Options);
 }

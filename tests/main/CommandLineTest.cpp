@@ -45,6 +45,9 @@ TEST(CommandLine, GoodCommandLinesSetTheirOptions) {
         {"scene list export and import",
          {"--export-scene-info", "--import-scene-info"},
          {.ExportSceneInfo = true, .ImportSceneInfo = true}},
+        {"the gallery, headless with shots",
+         {"--gallery", "--headless", "--screenshot", "shots"},
+         {.Headless = true, .Gallery = true, .ScreenshotDir = "shots"}},
         {"the content check of a folder",
          {"--check-content", "--content-dir", "mine"},
          {.ContentDir = "mine", .CheckContent = true}},
@@ -75,6 +78,7 @@ TEST(CommandLine, GoodCommandLinesSetTheirOptions) {
         EXPECT_EQ(got.ExportSceneInfo, c.expected.ExportSceneInfo);
         EXPECT_EQ(got.ImportSceneInfo, c.expected.ImportSceneInfo);
         EXPECT_EQ(got.CheckContent, c.expected.CheckContent);
+        EXPECT_EQ(got.Gallery, c.expected.Gallery);
         EXPECT_EQ(got.ScreenshotDir, c.expected.ScreenshotDir);
         EXPECT_EQ(got.ScreenshotEverySeconds, c.expected.ScreenshotEverySeconds);
         EXPECT_EQ(got.Size, c.expected.Size);
@@ -150,6 +154,10 @@ TEST(CommandLine, BadCommandLinesNameTheOptionAndTheValueAndExitWithTwo) {
         {"report empty",
          {"--autoplay", "--report="},
          "--report needs a file name, or - for standard output, got \"\""},
+        {"the gallery with the bot",
+         {"--gallery", "--autoplay"},
+         "--gallery shows models only: it takes no --autoplay, --levels, --report, "
+         "--check-content or scene-info option"},
         {"the content check with a run",
          {"--check-content", "--headless"},
          "--check-content runs alone, with --content-dir at most"},
