@@ -74,10 +74,13 @@ void AutoplayBot::Watch(platform::World& world, CAppBase& app) {
 void AutoplayBot::EnterMenu() {
     phase_ = Phase::Menu;
     last_tap_sec_ = -1.0;
+    menu_seen_sec_ = -1.0;
 }
 
 void AutoplayBot::OnMenu(platform::World& world) {
     const double now = world.Time().TimeSinceStart();
+    if (menu_seen_sec_ < 0.0) menu_seen_sec_ = now;
+    if (now - menu_seen_sec_ < MenuPauseSec) return;
     if (last_tap_sec_ >= 0.0 && now - last_tap_sec_ < RetapAfterSec) return;
     last_tap_sec_ = now;
     TapScreenCentre(world);

@@ -17,6 +17,9 @@ class AutoplayBot : public platform::WorldSystem {
 public:
     // How long the bot looks at a result before it moves on (the coin flights land in 0.85 s).
     static constexpr double ResultPauseSec = 1.5;
+    // How long the bot looks at the menu before its first tap, as a player would (and so that
+    // screenshots of a bot run show the menu).
+    static constexpr double MenuPauseSec = 0.8;
     // A menu that did not react to a tap gets another one after this long.
     static constexpr double RetapAfterSec = 2.0;
 
@@ -50,6 +53,7 @@ private:
     Phase phase_ = Phase::Menu;
     double result_shown_sec_ = 0.0;
     double last_tap_sec_ = -1.0;
+    double menu_seen_sec_ = -1.0;
     std::int64_t level_start_frame_ = 0;
     double level_start_sec_ = 0.0;
     LevelRecord pending_;
