@@ -18,7 +18,7 @@ CARRYON_NATIVE_PACKAGES=(
 )
 CARRYON_TEST_PACKAGES=(
     emscripten nodejs                            # the WebAssembly build and its test run
-    xvfb xauth                                   # a virtual display for window tests
+    xvfb xauth xdotool                           # a virtual display and a mouse for window tests
 )
 
 carryon_missing_packages() {
