@@ -14,6 +14,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/BlobShadow.h"
+#include "platform/ui/ClipPopFade.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
@@ -56,6 +57,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<BlobShadow>("BlobShadow");
     registry.Register<RenderSettings>("RenderSettings");
     registry.Register<TrackRoad>("TrackRoad");
+    registry.Register<ClipPopFade>("ClipPopFade");
     // Audio
     registry.Register<AudioSource>("AudioSource");
     registry.Register<AudioListener>("AudioListener");
