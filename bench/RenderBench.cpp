@@ -3,11 +3,8 @@
 // triangles and allocations; and a headless run's frames with and without drawing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "platform/camera/Camera.h"
@@ -24,18 +21,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "CountedAllocations.h"
 
 using namespace platform;
 
@@ -133,7 +119,7 @@ void BM_DrawLevelFrame(benchmark::State& state) {
         renderer.Draw(world);
     }
     GlFrame::Finish();
-    const long long before = g_allocations.load();
+    const long long before = bench::Allocations();
     for (auto _ : state) {
         renderer.Draw(world);
         state.PauseTiming();
@@ -142,7 +128,7 @@ void BM_DrawLevelFrame(benchmark::State& state) {
     }
     state.counters["draw_calls"] = static_cast<double>(renderer.LastFrame().DrawCalls);
     state.counters["triangles"] = static_cast<double>(renderer.LastFrame().Triangles);
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) /
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - before) /
                                          static_cast<double>(state.iterations());
     MeshLibrary::Default().Clear();
 }

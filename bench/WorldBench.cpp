@@ -2,27 +2,9 @@
 // a routine that waits a frame at a time.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "platform/scene/World.h"
 
-// Every allocation in this program is counted, so the benchmark can show that a steady frame
-// allocates nothing.
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-// The replacements pair malloc with free, which GCC cannot see through.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "CountedAllocations.h"
 
 using namespace platform;
 
@@ -57,10 +39,10 @@ void BM_WorldFrame(benchmark::State& state) {
         if (i % 10 == 0) o.AddComponent<Pulser>();
     }
     world.Frame();
-    const long long before = g_allocations.load();
+    const long long before = bench::Allocations();
     for (auto _ : state) world.Frame();
     state.SetItemsProcessed(state.iterations() * count);
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) /
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - before) /
                                          static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_WorldFrame)->Arg(5000)->Unit(benchmark::kMicrosecond);
