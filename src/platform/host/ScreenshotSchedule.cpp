@@ -9,8 +9,8 @@ namespace platform {
 bool ScreenshotSchedule::Due(const World& world) {
     // Half a frame of slack, so that float time does not push a due shot a frame late.
     const Clock& clock = world.Time();
+    if (!WillBeDue(clock.UnscaledTimeSinceStart(), clock.UnscaledDeltaTime())) return false;
     const double now = clock.UnscaledTimeSinceStart() + 0.5 * clock.UnscaledDeltaTime();
-    if (now < next_seconds_) return false;
     while (next_seconds_ <= now) next_seconds_ += every_seconds_;
     return true;
 }

@@ -109,8 +109,10 @@ void SceneRenderer::DropMeshesWhenLibraryChanged() {
 }
 
 void SceneRenderer::Draw(World& world) {
+    if (!drawing_) return;
     stats_ = {};
     if (!ok_) return;
+    ++frames_drawn_;
     const Screen& screen = world.GetScreen();
     const Camera* camera = Camera::Main(world);
     const FrameView view = camera ? ViewOf(*camera, world) : FrameView{.Look = LookOf(world)};

@@ -36,6 +36,9 @@ public:
     void SetUiSource(UiDrawSource* source) { ui_source_ = source; }
     // What the last drawn frame submitted.
     const FrameStats& LastFrame() const { return stats_; }
+    // While off, Draw draws nothing: a headless run draws only the frames it saves.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
+    std::int64_t FramesDrawn() const { return frames_drawn_; }
 
     void Draw(World& world) override;
 
@@ -59,6 +62,8 @@ private:
     FrameStats stats_;
     std::uint64_t library_revision_ = 0;
     bool ok_ = false;
+    bool drawing_ = true;
+    std::int64_t frames_drawn_ = 0;
 };
 
 }  // namespace platform

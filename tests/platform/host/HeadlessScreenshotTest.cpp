@@ -4,7 +4,11 @@
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
+// The library's own code, which GCC's optimiser warns about on some inlining choices.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <stb_image.h>
+#pragma GCC diagnostic pop
 
 #include <algorithm>
 #include <filesystem>
@@ -60,6 +64,7 @@ TEST(HeadlessScreenshots, AreNumberedByFrameAtTheGameTimePaceAndOfTheAskedSize) 
                                                "frame-000040.png"};
     EXPECT_EQ(FilesIn(folder.Path() / "new"), expected);
     EXPECT_EQ(host.ShotsWritten(), 3);
+    EXPECT_EQ(host.FramesDrawn(), 3) << "only the frames that are saved are drawn";
     int width = 0, height = 0, channels = 0;
     const std::string first = (folder.Path() / "new" / expected[0]).string();
     ASSERT_TRUE(stbi_info(first.c_str(), &width, &height, &channels));

@@ -19,6 +19,7 @@ HeadlessHost::HeadlessHost(HeadlessHostOptions options, std::ostream& errors)
 int HeadlessHost::Run(HostedApp& app) {
     frames_run_ = 0;
     shots_written_ = 0;
+    frames_drawn_ = 0;
     failure_.clear();
 
     std::unique_ptr<OffscreenRendering> rendering;
@@ -34,7 +35,7 @@ int HeadlessHost::Run(HostedApp& app) {
     ok = ok && StartGuarded(app, world, failure_);
     if (ok && rendering) rendering->SetUiSource(app.UiSource());
     while (ok && frames_run_ < options_.Frames && !world.QuitRequested()) {
-        if (rendering) rendering->BeforeFrame();
+        if (rendering) rendering->BeforeFrame(world, options_.FrameSeconds);
         ok = RunGuarded([&] { world.Frame(); }, [&] { return FrameWhere(frames_run_ + 1); },
                         failure_);
         if (ok) ++frames_run_;
@@ -43,6 +44,7 @@ int HeadlessHost::Run(HostedApp& app) {
     if (rendering) {
         rendering->Stop(world);
         shots_written_ = rendering->ShotsWritten();
+        frames_drawn_ = rendering->FramesDrawn();
     }
     // A game that cannot go on ends the run as a failure, with its reason.
     if (failure_.empty()) failure_ = world.QuitFailure();

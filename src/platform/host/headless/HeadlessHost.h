@@ -39,12 +39,15 @@ public:
     const std::string& Failure() const { return failure_; }
     // Screenshots the last Run wrote.
     int ShotsWritten() const { return shots_written_; }
+    // Frames the last Run drew: only those it saved.
+    std::int64_t FramesDrawn() const { return frames_drawn_; }
 
 private:
     HeadlessHostOptions options_;
     std::ostream& errors_;
     int frames_run_ = 0;
     int shots_written_ = 0;
+    std::int64_t frames_drawn_ = 0;
     std::string failure_;
 };
 

@@ -48,8 +48,15 @@ void OffscreenRendering::SetUiSource(UiDrawSource* source) {
     if (renderer_) renderer_->SetUiSource(source);
 }
 
-void OffscreenRendering::BeforeFrame() {
-    if (target_) target_->Bind();
+void OffscreenRendering::BeforeFrame(const World& world, double frame_seconds) {
+    if (!target_ || !renderer_) return;
+    target_->Bind();
+    const double end_of_frame = world.Time().UnscaledTimeSinceStart() + frame_seconds;
+    renderer_->SetDrawing(schedule_.WillBeDue(end_of_frame, frame_seconds));
+}
+
+std::int64_t OffscreenRendering::FramesDrawn() const {
+    return renderer_ ? renderer_->FramesDrawn() : 0;
 }
 
 bool OffscreenRendering::AfterFrame(World& world, std::string& error) {

@@ -30,13 +30,15 @@ public:
     bool Start(World& world, std::string& error);
     // Where the UI the renderer draws last comes from; null draws none.
     void SetUiSource(UiDrawSource* source);
-    // Before each frame: the world draws into the offscreen frame.
-    void BeforeFrame();
+    // Before each frame of `frame_seconds`: the world draws into the offscreen frame, and only
+    // when the frame will be saved (nobody sees the others).
+    void BeforeFrame(const World& world, double frame_seconds);
     // After each frame: saves a shot when it is due. False with `error` when writing fails.
     bool AfterFrame(World& world, std::string& error);
     void Stop(World& world);
 
     int ShotsWritten() const { return shots_written_; }
+    std::int64_t FramesDrawn() const;
     const SceneRenderer* Renderer() const { return renderer_.get(); }
 
 private:
