@@ -5,6 +5,8 @@
 set(CARRYON_WEB_SHELL "${PROJECT_SOURCE_DIR}/web/shell.html")
 set(CARRYON_WEB_LINK_OPTIONS
     -sSINGLE_FILE=1
+    # Size first: wasm-opt shrinks the code at -Oz after the link.
+    -Oz
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=33554432

@@ -42,7 +42,8 @@ struct Fixture {
     std::unique_ptr<PrefStore> Open() {
         auto fake = std::make_unique<FakeStorage>(items);
         storage = fake.get();
-        return std::make_unique<PrefStore>(std::make_unique<TextStoragePrefBackend>(std::move(fake)));
+        return std::make_unique<PrefStore>(
+            std::make_unique<TextStoragePrefBackend>(std::move(fake)));
     }
 };
 

@@ -59,8 +59,7 @@ bool BrowserLocalStorage::Get(const std::string& key, std::optional<std::string>
     }
 }
 
-bool BrowserLocalStorage::Set(const std::string& key, const std::string& text,
-                              std::string& error) {
+bool BrowserLocalStorage::Set(const std::string& key, const std::string& text, std::string& error) {
     std::string body;
     if (TakeAnswer(carryon_storage_set(key.c_str(), text.c_str()), body) == 'v') return true;
     error = "localStorage: " + body;

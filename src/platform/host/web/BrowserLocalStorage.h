@@ -7,8 +7,7 @@ namespace platform {
 
 class BrowserLocalStorage : public TextStorage {
 public:
-    bool Get(const std::string& key, std::optional<std::string>& text,
-             std::string& error) override;
+    bool Get(const std::string& key, std::optional<std::string>& text, std::string& error) override;
     bool Set(const std::string& key, const std::string& text, std::string& error) override;
 };
 

@@ -55,7 +55,8 @@ bool WebHost::OpenContext() {
     attributes.antialias = EM_TRUE;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
         emscripten_webgl_create_context(options_.Canvas.c_str(), &attributes);
-    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
+    if (context <= 0 ||
+        emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
         failure_ = "this browser cannot make a WebGL2 context on " + options_.Canvas;
         return false;
     }
@@ -108,8 +109,8 @@ int WebHost::Run(HostedApp& app) {
 void WebHost::Frame() {
     if (!running_ || hidden_) return;
     UpdateScreen();
-    const bool ok = RunGuarded([&] { world_->Frame(); },
-                               [&] { return FrameWhere(frames_run_ + 1); }, failure_);
+    const bool ok =
+        RunGuarded([&] { world_->Frame(); }, [&] { return FrameWhere(frames_run_ + 1); }, failure_);
     if (ok) ++frames_run_;
     if (ok && frames_run_ == 1) carryon_page_first_frame();
     if (!ok || world_->QuitRequested()) Finish();
