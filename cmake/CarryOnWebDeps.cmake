@@ -34,7 +34,14 @@ add_library(carryon::stb ALIAS carryon_dep_stb)
 
 # No carryon::pugixml on the web: Debian ships pugixml only prebuilt for the host (no sources to
 # compile with em++), and XML records are a desktop-only feature (the browser has no file
-# export). src/platform/storage/Xml* and its tests stay out of the web build.
+# export). src/platform/storage/Xml* and its tests stay out of the web build. Its headers are
+# there all the same, because the game's record descriptions (CSceneConfigEntry) name pugixml
+# types in templates that the web build never instantiates.
+foreach(header pugixml.hpp pugiconfig.hpp)
+    if(EXISTS "/usr/include/${header}")
+        file(CREATE_LINK "/usr/include/${header}" "${CARRYON_WEB_INCLUDE}/${header}" SYMBOLIC)
+    endif()
+endforeach()
 
 add_library(carryon_dep_gl INTERFACE)
 target_link_options(carryon_dep_gl INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)

@@ -12,8 +12,6 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/SynthesisedClips.h"
 #include "platform/host/ExitCode.h"
-#include "platform/host/desktop/DesktopHost.h"
-#include "platform/host/headless/HeadlessHost.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/model/ModelLibrary.h"
 #include "platform/scene/content/ComponentRegistry.h"
@@ -44,18 +42,6 @@ std::filesystem::path SourceTree() {
 double WallSeconds() {
     using Clock = std::chrono::steady_clock;
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
-}
-
-std::optional<platform::ScreenshotOptions> ScreenshotsOf(const CommandLineOptions& options) {
-    if (options.ScreenshotDir.empty()) return std::nullopt;
-    platform::ScreenshotOptions shots;
-    shots.Folder = options.ScreenshotDir;
-    shots.EverySeconds = options.ScreenshotEverySeconds.value_or(shots.EverySeconds);
-    if (options.Size) {
-        shots.Width = options.Size->Width;
-        shots.Height = options.Size->Height;
-    }
-    return shots;
 }
 
 std::string JoinProblems(const std::vector<std::string>& problems) {
@@ -156,9 +142,12 @@ void Application::RegisterContentNames() {
 }
 
 bool Application::OpenPrefs(platform::World& world, std::string& error) {
-    std::filesystem::path file;
-    if (!folders_.ResolveData(PrefsFileName, file, error)) return false;
-    prefs_ = std::make_unique<PrefStore>(std::make_unique<platform::FilePrefBackend>(file));
+    if (!pref_backend_) {
+        std::filesystem::path file;
+        if (!folders_.ResolveData(PrefsFileName, file, error)) return false;
+        pref_backend_ = std::make_unique<platform::FilePrefBackend>(file);
+    }
+    prefs_ = std::make_unique<PrefStore>(std::move(pref_backend_));
     PrefStore::SetCurrent(prefs_.get());
     prefs_flush_ = std::make_unique<platform::PrefFlushSystem>(*prefs_);
     world.AddSystem(*prefs_flush_);
@@ -189,46 +178,4 @@ void Application::Release(platform::World& world) {
     // What the world's teardown still writes goes to the built-in in-memory store.
     if (prefs_ && &PrefStore::Current() == prefs_.get()) PrefStore::SetCurrent(nullptr);
     if (&DataFolders::Current() == &folders_) DataFolders::SetCurrent(nullptr);
-}
-
-int Application::Run(const CommandLineOptions& options, std::ostream& errors) {
-    Application app(options, errors);
-    int headless_frames = options.Frames.value_or(CommandLine::DefaultHeadlessFrames);
-    if (options.Headless && options.Autoplay && options.Levels && !options.Frames) {
-        // The bot ends the run itself; the frame budget only catches a stuck level.
-        const double frame_seconds = options.FrameSeconds.value_or(1.0 / 60.0);
-        const double budget = *options.Levels * AutoplaySecondsPerLevel / frame_seconds;
-        headless_frames = static_cast<int>(std::min(budget, 2.0e9));
-    }
-    app.opens_audio_device_ = !options.Headless;  // a headless run stays quiet and opens none
-    return app.Outcome(RunHosted(app, options, errors, headless_frames));
-}
-
-int Application::RunHosted(platform::HostedApp& app, const CommandLineOptions& options,
-                           std::ostream& errors, int headless_frames) {
-    if (options.Headless) {
-        platform::HeadlessHostOptions headless;
-        headless.FrameSeconds = options.FrameSeconds.value_or(headless.FrameSeconds);
-        headless.Frames = headless_frames;
-        headless.Seed = options.Seed;
-        headless.Screenshots = ScreenshotsOf(options);
-        return platform::HeadlessHost(headless, errors).Run(app);
-    }
-    platform::DesktopHostOptions desktop;
-    desktop.Frames = options.Frames;
-    desktop.Seed = options.Seed;
-    desktop.Screenshots = ScreenshotsOf(options);
-    if (options.Size) {
-        desktop.Width = options.Size->Width;
-        desktop.Height = options.Size->Height;
-    }
-    platform::DesktopHost host(desktop, errors);
-    const int exit_code = host.Run(app);
-    if (host.NoDisplay()) {
-        errors << CommandLine::ProgramName
-               << ": there is no display to open a window on; run without one instead:\n  "
-               << CommandLine::ProgramName << " --headless --frames "
-               << CommandLine::DefaultHeadlessFrames << "\n";
-    }
-    return exit_code;
 }

@@ -39,6 +39,14 @@ public:
     // The overlay UI the renderer draws over the scene.
     platform::UiDrawSource* UiSource() override;
 
+    // Before Start: sound goes to the audio device (a windowed or browser run).
+    void OpenAudioDevice() { opens_audio_device_ = true; }
+    // Before Start: the preferences live in `backend` instead of the data folder's file (the
+    // browser keeps them in its own storage).
+    void UsePrefBackend(std::unique_ptr<platform::PrefBackend> backend) {
+        pref_backend_ = std::move(backend);
+    }
+
     // Plays with the host the options ask for; returns the exit code.
     static int Run(const CommandLineOptions& options, std::ostream& errors = std::cerr);
     // Runs `app` in the host the options ask for (headless for `headless_frames` frames, or a
@@ -73,6 +81,7 @@ private:
 
     CommandLineOptions options_;
     platform::DataFolders folders_;
+    std::unique_ptr<platform::PrefBackend> pref_backend_;
     std::unique_ptr<platform::PrefStore> prefs_;
     std::unique_ptr<platform::PrefFlushSystem> prefs_flush_;
     std::unique_ptr<platform::Scenes> scenes_;

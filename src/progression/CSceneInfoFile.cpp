@@ -6,9 +6,12 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolders.h"
+#ifndef CARRYON_NO_XML_RECORDS
 #include "progression/CNonvolatileAccessor.h"
 #include "progression/CSceneInfoData.h"
+#endif
 
+#ifndef CARRYON_NO_XML_RECORDS
 namespace {
 
 bool IsKnownSceneType(ESceneType type) {
@@ -35,6 +38,7 @@ void CopyImportedEntry(std::vector<CSceneConfigEntry>& entries, const CSceneConf
 }
 
 }  // namespace
+#endif
 
 bool CSceneInfoFile::PathOf(const std::string& folder, const std::string& data_folder_name,
                             const std::string& file_name, const char* field, std::string& path) {
@@ -56,6 +60,18 @@ bool CSceneInfoFile::PathOf(const std::string& folder, const std::string& data_f
     return true;
 }
 
+#ifdef CARRYON_NO_XML_RECORDS
+// The browser build has no XML records (and no files to edit outside the game).
+void CSceneInfoFile::Export(const std::vector<CSceneConfigEntry>& /*entries*/,
+                            const std::string& path) {
+    platform::Log::Error("SaveSceneInfoToFile: this build has no XML records; not writing " + path);
+}
+
+void CSceneInfoFile::Import(std::vector<CSceneConfigEntry>& /*entries*/, const std::string& path) {
+    platform::Log::Error("LoadSceneInfoFromFile: this build has no XML records; not reading " +
+                         path);
+}
+#else
 void CSceneInfoFile::Export(const std::vector<CSceneConfigEntry>& entries,
                             const std::string& path) {
     std::error_code ec;
@@ -89,3 +105,4 @@ void CSceneInfoFile::Import(std::vector<CSceneConfigEntry>& entries, const std::
     }
     platform::Log::Info("LoadSceneInfoFromFile Success: " + path);
 }
+#endif

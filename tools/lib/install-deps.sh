@@ -19,6 +19,7 @@ CARRYON_NATIVE_PACKAGES=(
 CARRYON_TEST_PACKAGES=(
     emscripten nodejs                            # the WebAssembly build and its test run
     xvfb xauth xdotool                           # a virtual display and a mouse for window tests
+    chromium                                     # the browser tests (headless, WebGL2 in software)
 )
 
 carryon_missing_packages() {

@@ -1,0 +1,67 @@
+// The hosts a native run plays in: headless or a window. The browser build has its own host and
+// leaves this file out.
+#include <algorithm>
+#include <optional>
+
+#include "main/Application.h"
+#include "platform/host/ExitCode.h"
+#include "platform/host/desktop/DesktopHost.h"
+#include "platform/host/headless/HeadlessHost.h"
+
+namespace {
+
+std::optional<platform::ScreenshotOptions> ScreenshotsOf(const CommandLineOptions& options) {
+    if (options.ScreenshotDir.empty()) return std::nullopt;
+    platform::ScreenshotOptions shots;
+    shots.Folder = options.ScreenshotDir;
+    shots.EverySeconds = options.ScreenshotEverySeconds.value_or(shots.EverySeconds);
+    if (options.Size) {
+        shots.Width = options.Size->Width;
+        shots.Height = options.Size->Height;
+    }
+    return shots;
+}
+
+}  // namespace
+
+int Application::Run(const CommandLineOptions& options, std::ostream& errors) {
+    Application app(options, errors);
+    int headless_frames = options.Frames.value_or(CommandLine::DefaultHeadlessFrames);
+    if (options.Headless && options.Autoplay && options.Levels && !options.Frames) {
+        // The bot ends the run itself; the frame budget only catches a stuck level.
+        const double frame_seconds = options.FrameSeconds.value_or(1.0 / 60.0);
+        const double budget = *options.Levels * AutoplaySecondsPerLevel / frame_seconds;
+        headless_frames = static_cast<int>(std::min(budget, 2.0e9));
+    }
+    if (!options.Headless) app.OpenAudioDevice();  // a headless run stays quiet and opens none
+    return app.Outcome(RunHosted(app, options, errors, headless_frames));
+}
+
+int Application::RunHosted(platform::HostedApp& app, const CommandLineOptions& options,
+                           std::ostream& errors, int headless_frames) {
+    if (options.Headless) {
+        platform::HeadlessHostOptions headless;
+        headless.FrameSeconds = options.FrameSeconds.value_or(headless.FrameSeconds);
+        headless.Frames = headless_frames;
+        headless.Seed = options.Seed;
+        headless.Screenshots = ScreenshotsOf(options);
+        return platform::HeadlessHost(headless, errors).Run(app);
+    }
+    platform::DesktopHostOptions desktop;
+    desktop.Frames = options.Frames;
+    desktop.Seed = options.Seed;
+    desktop.Screenshots = ScreenshotsOf(options);
+    if (options.Size) {
+        desktop.Width = options.Size->Width;
+        desktop.Height = options.Size->Height;
+    }
+    platform::DesktopHost host(desktop, errors);
+    const int exit_code = host.Run(app);
+    if (host.NoDisplay()) {
+        errors << CommandLine::ProgramName
+               << ": there is no display to open a window on; run without one instead:\n  "
+               << CommandLine::ProgramName << " --headless --frames "
+               << CommandLine::DefaultHeadlessFrames << "\n";
+    }
+    return exit_code;
+}
