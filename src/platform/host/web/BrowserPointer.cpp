@@ -48,25 +48,22 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* user) {
 
 }  // namespace
 
-BrowserPointer::BrowserPointer(const char* selector) : selector_(selector) {
-    emscripten_set_touchstart_callback(selector_, this, EM_TRUE, OnTouch);
-    emscripten_set_touchmove_callback(selector_, this, EM_TRUE, OnTouch);
-    emscripten_set_touchend_callback(selector_, this, EM_TRUE, OnTouch);
-    emscripten_set_touchcancel_callback(selector_, this, EM_TRUE, OnTouch);
-    emscripten_set_mousedown_callback(selector_, this, EM_TRUE, OnMouse);
-    emscripten_set_mouseup_callback(selector_, this, EM_TRUE, OnMouse);
-    emscripten_set_mousemove_callback(selector_, this, EM_TRUE, OnMouse);
+// Points every touch and mouse event of the canvas at `target`'s handlers, or (null) at none.
+void BrowserPointer::Subscribe(BrowserPointer* target) {
+    const em_touch_callback_func touch = target ? OnTouch : nullptr;
+    const em_mouse_callback_func mouse = target ? OnMouse : nullptr;
+    emscripten_set_touchstart_callback(selector_, target, EM_TRUE, touch);
+    emscripten_set_touchmove_callback(selector_, target, EM_TRUE, touch);
+    emscripten_set_touchend_callback(selector_, target, EM_TRUE, touch);
+    emscripten_set_touchcancel_callback(selector_, target, EM_TRUE, touch);
+    emscripten_set_mousedown_callback(selector_, target, EM_TRUE, mouse);
+    emscripten_set_mouseup_callback(selector_, target, EM_TRUE, mouse);
+    emscripten_set_mousemove_callback(selector_, target, EM_TRUE, mouse);
 }
 
-BrowserPointer::~BrowserPointer() {
-    emscripten_set_touchstart_callback(selector_, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchmove_callback(selector_, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchend_callback(selector_, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchcancel_callback(selector_, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousedown_callback(selector_, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mouseup_callback(selector_, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousemove_callback(selector_, nullptr, EM_TRUE, nullptr);
-}
+BrowserPointer::BrowserPointer(const char* selector) : selector_(selector) { Subscribe(this); }
+
+BrowserPointer::~BrowserPointer() { Subscribe(nullptr); }
 
 void BrowserPointer::FingerDown(int finger, Vec2 css) {
     if (finger_ != NoFinger || !input_) return;

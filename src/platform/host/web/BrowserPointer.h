@@ -32,6 +32,7 @@ public:
 
 private:
     Vec2 Pixels(Vec2 css) const { return WindowToPixels(css, scale_); }
+    void Subscribe(BrowserPointer* target);
 
     const char* selector_;
     Input* input_ = nullptr;
