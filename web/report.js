@@ -11,11 +11,11 @@ const BUDGET = { bytes: 1024 * KB, gzipped: 400 * KB, firstFrameMs: 1000 };
 function sizes() {
   const page = fs.readFileSync(path.join(b.BUILD, "carryon.html"));
   const text = page.toString("latin1");
-  // The wasm is inlined as base64 in a data URI; the script is the rest of the page.
-  const wasm = /data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)/.exec(text);
-  const wasmBytes = wasm ? Buffer.from(wasm[1], "base64").length : 0;
-  return { bytes: page.length, gzipped: zlib.gzipSync(page, { level: 9 }).length, wasmBytes,
-           wasmBase64: wasm ? wasm[1].length : 0 };
+  // The wasm is in the page gzipped and in base64 (web/pack.js); the script is the rest.
+  const packed = /id="carryon-wasm">([A-Za-z0-9+/=]*)</.exec(text);
+  const wasmBase64 = packed ? packed[1].length : 0;
+  const wasmBytes = packed ? zlib.gunzipSync(Buffer.from(packed[1], "base64")).length : 0;
+  return { bytes: page.length, gzipped: zlib.gzipSync(page, { level: 9 }).length, wasmBytes, wasmBase64 };
 }
 
 async function firstFrameMs(browser, url) {
@@ -62,7 +62,7 @@ function line(what, value, budget, unit) {
   let ok = true;
   ok = line("page", Math.round(size.bytes / KB), BUDGET.bytes / KB, " KB") && ok;
   ok = line("page gzipped", Math.round(size.gzipped / KB), BUDGET.gzipped / KB, " KB") && ok;
-  line("  of which wasm (as base64)", Math.round(size.wasmBase64 / KB), undefined, " KB");
+  line("  of which wasm (gzipped, as base64)", Math.round(size.wasmBase64 / KB), undefined, " KB");
   line("  wasm itself", Math.round(size.wasmBytes / KB), undefined, " KB");
   line("  script, content and shell", Math.round((size.bytes - size.wasmBase64) / KB), undefined, " KB");
   const { server, url } = await b.serve();
