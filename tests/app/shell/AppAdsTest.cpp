@@ -348,17 +348,23 @@ TEST(AppAds, AShownInterstitialIsWaitedForUntilItCloses) {
     }
 }
 
+// Wins the first level and lets its interstitial show and close: the app waits on its result.
+void WinAndCloseTheInterstitial(AppScene& scene) {
+    scene.WinWithInterstitial(true, true);
+    ASSERT_TRUE(scene.RunUntilState(EAppState::WaitLevelFinishAdClose, 1.0f));
+    ScriptedAds::PublishInterstitial(EAdsDeliveryStatus::Displayed);
+    ScriptedAds::PublishInterstitial(EAdsDeliveryStatus::Hidden);
+    ASSERT_TRUE(scene.RunUntilState(EAppState::Wait, 0.1f));
+}
+
 // The shown mark of one level's interstitial does not hold up the next level's: one that
 // never shows is given up after its 2 s like any other.
 TEST(AppAds, ALaterLevelsInterstitialThatNeverShowsIsGivenUp) {
     SceneSetup setup;
     setup.WithAds = true;
     AppScene scene(setup);
-    scene.WinWithInterstitial(true, true);
-    ASSERT_TRUE(scene.RunUntilState(EAppState::WaitLevelFinishAdClose, 1.0f));
-    ScriptedAds::PublishInterstitial(EAdsDeliveryStatus::Displayed);
-    ScriptedAds::PublishInterstitial(EAdsDeliveryStatus::Hidden);
-    ASSERT_TRUE(scene.RunUntilState(EAppState::Wait, 0.1f));
+    WinAndCloseTheInterstitial(scene);
+    if (HasFatalFailure()) return;
 
     scene.app->OnNextLevelClicked();
     scene.Frames(1);
@@ -380,11 +386,8 @@ TEST(AppAds, ARestartedLevelWaitsForItsOwnInterstitialToClose) {
     SceneSetup setup;
     setup.WithAds = true;
     AppScene scene(setup);
-    scene.WinWithInterstitial(true, true);
-    ASSERT_TRUE(scene.RunUntilState(EAppState::WaitLevelFinishAdClose, 1.0f));
-    ScriptedAds::PublishInterstitial(EAdsDeliveryStatus::Displayed);
-    ScriptedAds::PublishInterstitial(EAdsDeliveryStatus::Hidden);
-    ASSERT_TRUE(scene.RunUntilState(EAppState::Wait, 0.1f));
+    WinAndCloseTheInterstitial(scene);
+    if (HasFatalFailure()) return;
 
     scene.RestartAndPlay();
     scene.gm->SetEndGameState(EEndGameState::Win);
