@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "gameplay/CEnvironment.h"
-#include "gameplay/CPlayer.h"
+#include "gameplay/runner/CPlayer.h"
 #include "platform/scene/Transform.h"
 
 namespace {

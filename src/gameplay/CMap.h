@@ -14,6 +14,9 @@ public:
 
     // The timed opening, called every frame while the level is played.
     void OpenEnvironment() {}
+    // Suitcases handed to a conveyor open scenery too: `luggage_packed_item_count` is twice the
+    // suitcase's packed items.
+    void OnDropLuggage2Conveyner(int /*luggage_packed_item_count*/) {}
 
     const std::vector<platform::Ref<CEnvironment>>& GetEnviroments() const { return Enviroments; }
 

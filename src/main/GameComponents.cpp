@@ -19,7 +19,12 @@
 #include "gameplay/CEnvironment.h"
 #include "gameplay/CLevelEndConveyner.h"
 #include "gameplay/CLevelEndTower.h"
-#include "gameplay/CPlayer.h"
+#include "gameplay/items/CPackableItem.h"
+#include "gameplay/layout/CGroupedRowSorter.h"
+#include "gameplay/luggage/CLuggage.h"
+#include "gameplay/luggage/CLuggageGroupMotionController.h"
+#include "gameplay/runner/CPlayer.h"
+#include "gameplay/runner/CPlayerInputController.h"
 #include "platform/scene/content/ComponentRegistry.h"
 #include "platform/ui/UiActions.h"
 #include "progression/CProductSpecificSceneManager.h"
@@ -58,6 +63,12 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<CGenericUpgradeCostCalculator>("CGenericUpgradeCostCalculator");
     // Gameplay
     registry.Register<CPlayer>("CPlayer");
+    registry.Register<CPlayerInputController>("CPlayerInputController");
+    registry.Register<CLuggageGroupMotionController>("CLuggageGroupMotionController");
+    registry.Register<CLuggage>("CLuggage");
+    registry.Register<CPackableItem>("CPackableItem");
+    registry.Register<CLuggageSorter>("CLuggageSorter");
+    registry.Register<CPackableItemSorter>("CPackableItemSorter");
     registry.Register<CLevelEndConveyner>("CLevelEndConveyner");
     registry.Register<CLevelEndTower>("CLevelEndTower");
     registry.Register<CEnvironment>("CEnvironment");

@@ -9,7 +9,7 @@
 #include "gameplay/CLevelEndConveyner.h"
 #include "gameplay/CLevelEndTower.h"
 #include "gameplay/CMap.h"
-#include "gameplay/CPlayer.h"
+#include "gameplay/runner/CPlayer.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/scene/FieldReader.h"

@@ -6,7 +6,7 @@
 #include "app/level/CProductSpecificItemTags.h"
 #include "gameplay/CEnvironment.h"
 #include "gameplay/CLevelEndConveyner.h"
-#include "gameplay/CPlayer.h"
+#include "gameplay/runner/CPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/spline/TrackSplineComponent.h"

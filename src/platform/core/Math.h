@@ -32,6 +32,11 @@ inline bool IsFinite(const Quat& q) { return std::isfinite(q.w) && IsFinite(Vec3
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
+// The unit vector along `v`, or `fallback` when `v` is too short to have a direction.
+inline Vec3 NormalizedOr(const Vec3& v, const Vec3& fallback) {
+    const float length = glm::length(v);
+    return length > 1e-6f ? v / length : fallback;
+}
 
 // Identity quaternion; glm's default constructor leaves the value uninitialised.
 inline Quat IdentityQuat() { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }

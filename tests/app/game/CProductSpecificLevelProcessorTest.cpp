@@ -10,7 +10,7 @@
 #include "app/game/GameManagerTestKit.h"
 #include "gameplay/CLevelEndConveyner.h"
 #include "gameplay/CLevelEndTower.h"
-#include "gameplay/CPlayer.h"
+#include "gameplay/runner/CPlayer.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Errors.h"
 #include "platform/spline/TrackSplineComponent.h"
@@ -47,6 +47,7 @@ struct LuggageLevel {
         }
         platform::SceneObject& runner = world.CreateObject("Runner", &level);
         player = &runner.AddComponent<CPlayer>();
+        player->SetEnabled(false);  // the tests place the runner themselves
         platform::SceneObject& belt = world.CreateObject("LevelEndConveyner", &level);
         belt.GetTransform().SetPosition({0, 0, 100});
         conveyor = &belt.AddComponent<CLevelEndConveyner>();

@@ -15,7 +15,7 @@
 #include "app/level/LevelSceneFixture.h"
 #include "gameplay/CEnvironment.h"
 #include "gameplay/CLevelEndConveyner.h"
-#include "gameplay/CPlayer.h"
+#include "gameplay/runner/CPlayer.h"
 #include "platform/scene/content/JsonFieldReader.h"
 #include "platform/spline/TrackSplineComponent.h"
 #include "support/LogCapture.h"
