@@ -19,6 +19,7 @@
 #include "gameplay/CEnvironment.h"
 #include "gameplay/CLevelEndConveyner.h"
 #include "gameplay/CLevelEndTower.h"
+#include "gameplay/camera/CCameraTargetMovementController.h"
 #include "gameplay/items/CPackableItem.h"
 #include "gameplay/layout/CGroupedRowSorter.h"
 #include "gameplay/luggage/CLuggage.h"
@@ -69,6 +70,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<CPackableItem>("CPackableItem");
     registry.Register<CLuggageSorter>("CLuggageSorter");
     registry.Register<CPackableItemSorter>("CPackableItemSorter");
+    registry.Register<CCameraTargetMovementController>("CCameraTargetMovementController");
     registry.Register<CLevelEndConveyner>("CLevelEndConveyner");
     registry.Register<CLevelEndTower>("CLevelEndTower");
     registry.Register<CEnvironment>("CEnvironment");
