@@ -20,6 +20,7 @@
 #include "gameplay/CLevelEndConveyner.h"
 #include "gameplay/CLevelEndTower.h"
 #include "gameplay/CPlayer.h"
+#include "gameplay/runner/CRunnerPose.h"
 #include "platform/scene/content/ComponentRegistry.h"
 #include "platform/ui/UiActions.h"
 #include "progression/CProductSpecificSceneManager.h"
@@ -61,6 +62,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<CLevelEndConveyner>("CLevelEndConveyner");
     registry.Register<CLevelEndTower>("CLevelEndTower");
     registry.Register<CEnvironment>("CEnvironment");
+    registry.Register<CRunnerPose>("CRunnerPose");
     // UI
     registry.Register<CProductSpecificGamePlayUI>("CProductSpecificGamePlayUI");
     registry.Register<CObjectVisibilityController>("CObjectVisibilityController");
