@@ -20,6 +20,7 @@
 #include "gameplay/CLevelEndConveyner.h"
 #include "gameplay/CLevelEndTower.h"
 #include "gameplay/CPlayer.h"
+#include "gameplay/luggage/CLuggageLook.h"
 #include "gameplay/runner/CRunnerPose.h"
 #include "platform/scene/content/ComponentRegistry.h"
 #include "platform/ui/UiActions.h"
@@ -63,6 +64,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<CLevelEndTower>("CLevelEndTower");
     registry.Register<CEnvironment>("CEnvironment");
     registry.Register<CRunnerPose>("CRunnerPose");
+    registry.Register<CLuggageLook>("CLuggageLook");
     // UI
     registry.Register<CProductSpecificGamePlayUI>("CProductSpecificGamePlayUI");
     registry.Register<CObjectVisibilityController>("CObjectVisibilityController");
