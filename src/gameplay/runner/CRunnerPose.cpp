@@ -125,28 +125,30 @@ void CRunnerPose::Awake() {
 void CRunnerPose::FindBody() {
     const platform::Transform& self = GetTransform();
     std::string missing;
+    const auto find = [&self, &missing](const char* path) {
+        platform::Transform* part = self.Find(path);
+        if (!part) missing += std::string(missing.empty() ? "" : ", ") + path;
+        return part;
+    };
     for (std::size_t j = 0; j < JointPaths.size(); ++j) {
-        platform::Transform* joint = self.Find(JointPaths[j]);
-        if (!joint) {
-            missing += std::string(missing.empty() ? "" : ", ") + JointPaths[j];
-            continue;
+        if (platform::Transform* joint = find(JointPaths[j])) {
+            joints_[j] = joint;
+            rest_rotations_[j] = joint->LocalRotation();
         }
-        joints_[j] = joint;
-        rest_rotations_[j] = joint->LocalRotation();
     }
-    if (const platform::Transform* hips = joints_[0].Get()) {
-        hips_rest_position_ = hips->LocalPosition();
-    }
-    if (platform::Transform* board = self.Find(BoardPath)) {
+    if (const platform::Transform* hips = Hips()) hips_rest_position_ = hips->LocalPosition();
+    if (platform::Transform* board = find(BoardPath)) {
         board_ = &board->GetSceneObject();
         board_rest_scale_ = board->LocalScale();
-    } else {
-        missing += std::string(missing.empty() ? "" : ", ") + BoardPath;
     }
     if (!missing.empty()) {
         platform::Log::Error("CRunnerPose on '" + Name() + "': no child " + missing +
                              "; those parts stay as they are");
     }
+}
+
+platform::Transform* CRunnerPose::Hips() const {
+    return joints_[static_cast<std::size_t>(EJoint::Hips)].Get();
 }
 
 CRunnerPose::EPoseKind CRunnerPose::WantedPose() const {
@@ -204,7 +206,7 @@ void CRunnerPose::Apply(const SPose& pose) {
                                     platform::QuatFromEulerDeg(pose.TurnDeg[j]));
         }
     }
-    if (platform::Transform* hips = joints_[0].Get()) {
+    if (platform::Transform* hips = Hips()) {
         hips->SetLocalPosition(hips_rest_position_ + pose.HipsShiftMeter);
     }
 }

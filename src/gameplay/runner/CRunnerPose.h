@@ -46,6 +46,7 @@ public:
 
 private:
     void FindBody();
+    platform::Transform* Hips() const;
     EPoseKind WantedPose() const;
     void MoveWeightsTowards(EPoseKind wanted, float delta_sec);
     SPose BlendedPose() const;
