@@ -24,8 +24,10 @@
 #include "gameplay/layout/CGroupedRowSorter.h"
 #include "gameplay/luggage/CLuggage.h"
 #include "gameplay/luggage/CLuggageGroupMotionController.h"
+#include "gameplay/luggage/CLuggageLook.h"
 #include "gameplay/runner/CPlayer.h"
 #include "gameplay/runner/CPlayerInputController.h"
+#include "gameplay/runner/CRunnerPose.h"
 #include "platform/scene/content/ComponentRegistry.h"
 #include "platform/ui/UiActions.h"
 #include "progression/CProductSpecificSceneManager.h"
@@ -74,6 +76,8 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<CLevelEndConveyner>("CLevelEndConveyner");
     registry.Register<CLevelEndTower>("CLevelEndTower");
     registry.Register<CEnvironment>("CEnvironment");
+    registry.Register<CRunnerPose>("CRunnerPose");
+    registry.Register<CLuggageLook>("CLuggageLook");
     // UI
     registry.Register<CProductSpecificGamePlayUI>("CProductSpecificGamePlayUI");
     registry.Register<CObjectVisibilityController>("CObjectVisibilityController");
