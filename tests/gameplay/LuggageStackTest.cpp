@@ -234,7 +234,7 @@ TEST(LuggageStack, ASuitcaseAtOrBeyondTheLevelEndIsRetiredInsteadOfStacked) {
         l.Touch(s);
         EXPECT_EQ(s.GetIsHaveOwner(), c.stacked);
         EXPECT_EQ(l.Stack().size(), c.stacked ? 1u : 0u);
-        EXPECT_EQ(RunLevel::IsRetired(s), !c.stacked);
+        EXPECT_EQ(l.IsRetired(s), !c.stacked);
         EXPECT_EQ(l.vibration->Pulses.size(), c.stacked ? 1u : 0u);
     }
 }

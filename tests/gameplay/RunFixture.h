@@ -6,6 +6,7 @@
 // items and obstacles are added by the tests where they want them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -90,11 +91,12 @@ struct RunLevel {
 
     // A free suitcase lying on the track: trigger box, kinematic body, a body part whose second
     // child is the lid (closed), the "Luggage" tag.
-    CLuggage& AddSuitcase(const Vec3& position) {
+    CLuggage& AddSuitcase(const Vec3& position, const Vec3& scale = Vec3(1.0f)) {
         platform::World::AwakeSuspension build(world);
         platform::SceneObject& suitcase = world.CreateObject("Suitcase");
         suitcase.SetTag(Tags::Luggage);
         suitcase.GetTransform().SetPosition(position);
+        suitcase.GetTransform().SetLocalScale(scale);
         platform::SceneObject& shell = world.CreateObject("Shell", &suitcase);
         world.CreateObject("Base", &shell);
         world.CreateObject("Lid", &shell)
@@ -163,8 +165,13 @@ struct RunLevel {
         Touch(suitcase);
         ASSERT_TRUE(suitcase.GetIsHaveOwner());
     }
-    static bool IsRetired(const platform::Component& c) {
-        return !c.GetSceneObject().ActiveInHierarchy();
+    // Retired: switched off and handed to the pool for later destruction.
+    bool IsRetired(const platform::Component& c) const {
+        const auto& handed = pool->DestroyedObjects;
+        const bool in_pool =
+            std::find(handed.begin(), handed.end(),
+                      platform::Ref<platform::SceneObject>(&c.GetSceneObject())) != handed.end();
+        return in_pool && !c.GetSceneObject().ActiveInHierarchy();
     }
 
     testsupport::LogCapture log;  // the pool and the game manager talk; tests may look
