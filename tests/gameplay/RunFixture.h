@@ -69,8 +69,9 @@ public:
 struct RunOptions {
     double FrameSec = 0.02;  // one physics step per frame by default
     float PhysicsStepSec = 0.02f;
-    float TrackX = 0.0f;    // the track runs along world z at this x
-    float TowerZ = 400.0f;  // the level-end conveyor and its tower
+    float TrackX = 0.0f;            // the track runs along world z at this x
+    float TowerZ = 400.0f;          // the level-end conveyor and its tower
+    std::vector<Vec3> TrackPoints;  // instead of the straight track, when given
 };
 
 // The screen point where drags start in the tests (pixels).
@@ -210,8 +211,13 @@ private:
         processor = &level.AddComponent<CProductSpecificLevelProcessor>();
         spline =
             &world.CreateObject("Spline", &level).AddComponent<platform::TrackSplineComponent>();
-        spline->SetControlPoints(
-            {{Vec3(options.TrackX, 0, -20)}, {Vec3(options.TrackX, 0, options.TowerZ + 40)}});
+        std::vector<platform::TrackControlPoint> points;
+        for (const Vec3& p : options.TrackPoints) points.push_back({p});
+        if (points.empty()) {
+            points = {{Vec3(options.TrackX, 0, -20)},
+                      {Vec3(options.TrackX, 0, options.TowerZ + 40)}};
+        }
+        spline->SetControlPoints(points);
         platform::SceneObject& runner = world.CreateObject("Runner", &level);
         runner.SetTag(Tags::Player);
         runner.GetTransform().SetPosition({options.TrackX, 0, 0});

@@ -54,6 +54,30 @@ TEST(Runner, StandsStillUntilTheStartThenRampsUpToCruisingSpeedAlongTheTrack) {
     }
 }
 
+TEST(Runner, OnAGentlyCurvedTrackTheRunnerKeepsToTheTrackAndFacesAlongIt) {
+    RunOptions options;
+    options.TrackPoints = {{0, 0, -20},  {0, 0, 20},  {3, 0, 60}, {0, 0, 100},
+                           {-3, 0, 140}, {0, 0, 200}, {0, 0, 440}};
+    RunLevel l(options);
+    l.Frames(30);
+    l.StartRun();
+    const platform::TrackSpline& track = l.spline->Spline();
+    Vec3 last = l.RunnerPosition();
+    for (int frame = 0; frame < 600; ++frame) {  // 12 s, 150 m
+        SCOPED_TRACE(frame);
+        l.Frames(1);
+        const Vec3 p = l.RunnerPosition();
+        const platform::TrackProjection on_track = track.Project(p);
+        EXPECT_LT(on_track.Separation, 0.02f) << "no steering: the command keeps it centred";
+        EXPECT_NEAR(glm::length(p - last), Cruise * 0.02f, 0.01f);
+        Vec3 along = track.TangentAtTf(on_track.Tf);
+        along.y = 0;
+        EXPECT_GT(glm::dot(l.player->GetTransform().Forward(), glm::normalize(along)), 0.995f);
+        last = p;
+    }
+    EXPECT_GT(l.RunnerPosition().z, 140.0f);
+}
+
 TEST(Runner, TheMovementStepKeepsWorldXWithinFourPointFourMetres) {
     struct Case {
         const char* name;
