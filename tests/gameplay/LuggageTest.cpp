@@ -8,18 +8,10 @@
 using platform::Quat;
 using platform::Vec3;
 using runtest::RunLevel;
-using runtest::RunOptions;
+using runtest::SixtyFourthFrames;
 using testsupport::ExpectNear;
 
 namespace {
-
-// Frames of 1/64 s: the lid's 0.25 s are exactly 16 of them.
-RunOptions SixtyFourthFrames() {
-    RunOptions options;
-    options.FrameSec = 1.0 / 64.0;
-    options.PhysicsStepSec = 1.0f / 64.0f;
-    return options;
-}
 
 const Quat Closed = CLuggage::LidRotation(false);
 const Quat Open = CLuggage::LidRotation(true);

@@ -8,20 +8,12 @@
 
 using platform::Vec3;
 using runtest::RunLevel;
-using runtest::RunOptions;
+using runtest::SixtyFourthFrames;
 using testsupport::ExpectNear;
 
 namespace {
 
 constexpr float Pi = 3.14159265358979f;
-
-// Frames of 1/64 s: the jump's 0.25 s are exactly 16 of them, its top at the 8th.
-RunOptions SixtyFourthFrames() {
-    RunOptions options;
-    options.FrameSec = 1.0 / 64.0;
-    options.PhysicsStepSec = 1.0f / 64.0f;
-    return options;
-}
 
 TEST(PackableItem, AnItemTouchedByTheStackJumpsIntoTheSuitcaseAlongAnArcFromTheGround) {
     RunLevel l(SixtyFourthFrames());

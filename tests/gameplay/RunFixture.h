@@ -74,6 +74,14 @@ struct RunOptions {
     std::vector<Vec3> TrackPoints;  // instead of the straight track, when given
 };
 
+// Frames and physics steps of 1/64 s: the run's quarter-second animations are exactly 16 frames.
+inline RunOptions SixtyFourthFrames() {
+    RunOptions options;
+    options.FrameSec = 1.0 / 64.0;
+    options.PhysicsStepSec = 1.0f / 64.0f;
+    return options;
+}
+
 // The screen point where drags start in the tests (pixels).
 inline const Vec2 ScreenCentre{540.0f, 960.0f};
 

@@ -266,12 +266,8 @@ TEST(Runner, ThePackedItemTotalAndItsListenersFollowEveryChange) {
 // ---- conveyor drops --------------------------------------------------------------------------
 
 TEST(Runner, ConveyorDropsCloserThanASecondBuildACombo) {
-    // Frames of 1/64 s make the gaps exact.
-    RunOptions options;
-    options.FrameSec = 1.0 / 64.0;
-    options.PhysicsStepSec = 1.0f / 64.0f;
-    RunLevel l(options);
-    l.Frames(128);  // past the first second of engine time
+    RunLevel l(runtest::SixtyFourthFrames());  // exact gaps
+    l.Frames(128);                             // past the first second of engine time
     std::vector<CLuggage*> suitcases;
     for (int i = 0; i < 5; ++i) {
         suitcases.push_back(&l.AddSuitcase({0, 0.3f, 5.0f + i}));
