@@ -3,12 +3,14 @@
 #include "app/game/CProductSpecificLevelProcessor.h"
 #include "gameplay/luggage/CLuggage.h"
 #include "gameplay/luggage/CLuggageManager.h"
+#include "gameplay/runner/CPlayer.h"
 #include "platform/core/Clock.h"
 #include "platform/scene/SceneObject.h"
 
 using platform::Vec3;
 
 void CLuggageGroupMotionController::Awake() {
+    Owner = GetComponent<CPlayer>();
     auto* processor = CProductSpecificLevelProcessor::ProductSpecificLevelProcessorInstance.Get();
     if (!processor) return;
     const platform::Ref<CLuggageGroupMotionController> self(this);

@@ -4,8 +4,10 @@
 // every frame's updates the whole line moves forward with the runner.
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 class CLuggageManager;
+class CPlayer;
 
 class CLuggageGroupMotionController : public platform::Component {
 public:
@@ -20,10 +22,11 @@ public:
     }
 
 private:
-    bool IsMoving() const { return IsGameStarted && !IsGameEnded && LuggageManager; }
+    // The stack belongs to the runner on the same object; it is used only while that lives.
+    bool IsMoving() const { return IsGameStarted && !IsGameEnded && LuggageManager && Owner; }
 
-    // Owned by the runner on the same object, which outlives this component's hooks.
     CLuggageManager* LuggageManager = nullptr;
+    platform::Ref<CPlayer> Owner;
     float EveryLuggageArriveTimeSec = 0.035f;
     float ForwardSpeedMeterSec = 0.0f;
     platform::Vec3 CurrentSplineTangent{0.0f, 0.0f, 1.0f};
