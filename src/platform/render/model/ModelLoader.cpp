@@ -165,7 +165,14 @@ void ModelLoader::ReadShape(JsonFieldReader& fields, const ContentJson& json,
         bool closed = false;
         fields.Read("closed", closed);
         const int segments = Segments(fields, "segments", ModelShapes::DefaultSegments);
-        if (profile.size() >= 2) ModelShapes::Lathe(out, profile, closed, segments);
+        float sweep_deg = 360.0f;
+        fields.ReadChecked("sweep", sweep_deg, [](float v) -> std::optional<std::string> {
+            if (v > 0.0f && v <= 360.0f) return std::nullopt;
+            return "must lie in (0, 360] degrees, got " + Number(v);
+        });
+        if (profile.size() >= 2) {
+            ModelShapes::Lathe(out, profile, closed, segments, sweep_deg * Deg2Rad);
+        }
     } else if (primitive == "extrusion") {
         const std::vector<Vec2> section = Points<2>(fields, json, "section", 3);
         const std::vector<Vec3> path = Points<3>(fields, json, "path", 2);

@@ -1,5 +1,6 @@
 #include "platform/render/model/ModelShapes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -20,6 +21,13 @@ float SnapToAxis(float distance, float scale) {
 
 float Angle(int step, int steps, float span) {
     return span * static_cast<float>(step) / static_cast<float>(steps);
+}
+
+// A part of a turn takes its share of the steps a whole turn of `segments` would take, so that
+// the pieces of a ball are faceted as a whole ball is.
+int PartialTurnSteps(int segments, float sweep) {
+    return std::max(
+        1, static_cast<int>(std::lround(static_cast<float>(segments) * sweep / (2.0f * Pi))));
 }
 
 // Frames along a polyline, carried from point to point without twisting: right, up.
@@ -167,20 +175,37 @@ void ModelShapes::Wedge(MeshBuilder& out, const Vec3& size) {
 }
 
 void ModelShapes::Lathe(MeshBuilder& out, const std::vector<Vec2>& profile, bool closed,
-                        int segments) {
+                        int segments, float sweep) {
+    const bool whole_turn = sweep >= 2.0f * Pi;
+    const int steps = whole_turn ? segments : PartialTurnSteps(segments, sweep);
     float scale = 0.0f;
     for (const Vec2& point : profile) scale = std::max(scale, std::fabs(point.x));
     std::vector<std::vector<Vec3>> rows;
     for (const Vec2& point : profile) {
         const float r = SnapToAxis(point.x, scale);
         std::vector<Vec3> row;
-        for (int s = 0; s < segments; ++s) {
-            const float theta = Angle(s, segments, 2.0f * Pi);
+        for (int s = 0; s < (whole_turn ? steps : steps + 1); ++s) {
+            const float theta = whole_turn ? Angle(s, steps, 2.0f * Pi) : Angle(s, steps, sweep);
             row.emplace_back(r * std::cos(theta), point.y, r * std::sin(theta));
         }
         rows.push_back(std::move(row));
     }
-    Grid(out, rows, closed, true);
+    Grid(out, rows, closed, whole_turn);
+    const bool ends_on_axis = profile.front().x == 0.0f && profile.back().x == 0.0f;
+    if (whole_turn || !(closed || ends_on_axis)) return;
+    // The cut sides: the profile's polygon where the turn starts and where it stops, told
+    // outward by a point halfway round.
+    Vec2 centroid(0.0f);
+    for (const Vec2& point : profile) centroid += point;
+    centroid /= static_cast<float>(profile.size());
+    const float half = sweep * 0.5f;
+    const Vec3 inside(centroid.x * std::cos(half), centroid.y, centroid.x * std::sin(half));
+    for (int side : {0, steps}) {
+        std::vector<Vec3> face;
+        for (const std::vector<Vec3>& row : rows)
+            face.push_back(row[static_cast<std::size_t>(side)]);
+        out.AddConvexFace(face, inside);
+    }
 }
 
 void ModelShapes::Extrusion(MeshBuilder& out, const std::vector<Vec2>& section,

@@ -35,8 +35,11 @@ public:
     // The profile (x = distance from the y axis, y = height) turned about y. It runs
     // counter-clockwise around the solid's half section (from the bottom up on the outside);
     // points on the axis close the ends. `closed` joins its last point to the first (a ring).
-    static void Lathe(MeshBuilder& out, const std::vector<Vec2>& profile, bool closed,
-                      int segments);
+    // A `sweep` (radians) short of a whole turn goes from +x towards +z, taking its share of the
+    // `segments` of a whole turn; its cut sides are closed with the profile (convex then) when
+    // the profile is a ring or starts and ends on the axis: a gore of a ball, a slice of a cake.
+    static void Lathe(MeshBuilder& out, const std::vector<Vec2>& profile, bool closed, int segments,
+                      float sweep = 2.0f * Pi);
     // The cross-section (x right, y up, counter-clockwise, convex when capped) swept along a
     // path of points; `capped` closes both ends.
     static void Extrusion(MeshBuilder& out, const std::vector<Vec2>& section,

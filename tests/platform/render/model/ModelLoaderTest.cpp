@@ -72,6 +72,9 @@ TEST_F(ModelLoaderTest, EachMalformedModelIsAnErrorNamingFilePathAndProblem) {
          R"({"parts": [{"primitive": "lathe", "profile": [[0, 0], [-1, 1]]}]})",
          "content/models/M.json: /parts/0/profile/1: the distance from the axis (x) must not be "
          "negative, got -1"},
+        {"lathe turned by nothing",
+         R"({"parts": [{"primitive": "lathe", "profile": [[0, 0], [1, 1]], "sweep": 0}]})",
+         "content/models/M.json: /parts/0/sweep: must lie in (0, 360] degrees, got 0"},
         {"short path",
          R"({"parts": [{"primitive": "extrusion", "section": [[0,0],[1,0],[0,1]],
                         "path": [[0,0,0]]}]})",

@@ -100,6 +100,24 @@ TEST(ModelShapesTest, EveryPrimitiveIsClosedWoundOutwardAndOfItsSize) {
          1e-4f,
          {-1, -0.5f, -1},
          {1, 0.5f, 1}},
+        // Half of the 12-step turn: six of its twelve triangular prisms, cut sides closed.
+        {"lathe turned halfway",
+         [&](MeshBuilder& b) { ModelShapes::Lathe(b, ring_profile, false, 12, Pi); },
+         PrismVolume(1, 1, 12) * 0.5f,
+         1e-4f,
+         {-1, -0.5f, 0},
+         {1, 0.5f, 1}},
+        // A ring's section closes the cut sides too: a quarter of the torus.
+        {"torus profile turned a quarter",
+         [&](MeshBuilder& b) {
+             const std::vector<Vec2> section{
+                 {1.5f, -0.5f}, {2.5f, -0.5f}, {2.5f, 0.5f}, {1.5f, 0.5f}};
+             ModelShapes::Lathe(b, section, true, 16, Pi * 0.5f);
+         },
+         0.25f * (PrismVolume(2.5f, 1, 16) - PrismVolume(1.5f, 1, 16)),
+         1e-4f,
+         {0, -0.5f, 0},
+         {2.5f, 0.5f, 2.5f}},
         {"extrusion along a bent path",
          [&](MeshBuilder& b) {
              ModelShapes::Extrusion(b, square, {{0, 0, 0}, {0, 0, 2}, {0, 2, 4}}, true);
@@ -153,6 +171,18 @@ TEST(ModelShapesTest, OutwardNormalFollowsTheLeftHandedWinding) {
     // Seen from -z (a camera at the origin looks along +z), (0,0)-(1,0)-(0,1) runs
     // counter-clockwise: the triangle faces the camera.
     EXPECT_EQ(MeshBuilder::OutwardNormal({0, 0, 0}, {1, 0, 0}, {0, 1, 0}), Vec3(0, 0, -1));
+}
+
+TEST(ModelShapesTest, APartOfATurnTakesItsShareOfTheStepsAndLeavesAnOpenProfileOpen) {
+    // A sixth of a 12-step turn is two steps: a ball's gore faceted as the whole ball is.
+    const std::vector<Vec2> wall{{1.0f, 0.0f}, {1.0f, 1.0f}};
+    for (const auto& [sweep, quads] : {std::pair{Pi / 3.0f, 2}, {Pi * 0.01f, 1}, {2.0f * Pi, 12}}) {
+        SCOPED_TRACE(sweep);
+        MeshData mesh;
+        MeshBuilder builder(mesh);
+        ModelShapes::Lathe(builder, wall, false, 12, sweep);
+        EXPECT_EQ(mesh.TriangleCount(), static_cast<std::size_t>(2 * quads));
+    }
 }
 
 }  // namespace
