@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/track/TrackRoad.h"
 #include "platform/scene/FieldReader.h"
@@ -30,13 +29,9 @@ float TrackGround::WidthToUse() const {
 }
 
 void TrackGround::Awake() {
-    const TrackSplineComponent* track = GetComponent<TrackSplineComponent>();
-    if (!track || !track->IsInitialised()) {
-        Log::Error("TrackGround on '" + Name() +
-                   "': no built track beside it (a TrackSplineComponent with points, listed "
-                   "before the TrackGround); the ground stays as it was");
-        return;
-    }
+    const TrackSplineComponent* track =
+        TrackSplineComponent::BuiltBeside(*this, "TrackGround", "; the ground stays as it was");
+    if (!track) return;
     surface_ = std::make_unique<TrackGroundSurface>(
         track->Spline(), TrackGroundSettings{WidthToUse(), base_height_});
 }
