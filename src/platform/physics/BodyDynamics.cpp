@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -18,14 +19,27 @@ constexpr float SupportDistance = 0.01f;  // m; corners this close carry the bod
 constexpr float MinInertiaSide = 0.02f;   // m
 
 struct Contact {
-    Vec3 Arm{0.0f};       // from the centre of mass to the corner
+    Vec3 Arm{0.0f};  // from the centre of mass to the corner
+    // The ground's normal under the corner and two directions across it.
+    Vec3 Normal = WorldUp;
+    Vec3 TangentA = WorldRight;
+    Vec3 TangentB = WorldForward;
     float Target = 0.0f;  // lowest allowed normal velocity of the corner after the solve
     float NormalMass = 0.0f;
-    float TangentMassX = 0.0f;
-    float TangentMassZ = 0.0f;
+    float TangentMassA = 0.0f;
+    float TangentMassB = 0.0f;
     float NormalImpulse = 0.0f;
     Vec2 FrictionImpulse{0.0f};
 };
+
+// Two directions across the ground, at right angles; on level ground exactly the world's x and
+// z, so that a flat ground gives the same numbers as it always did.
+void TangentsOf(const Vec3& normal, Vec3& a, Vec3& b) {
+    Vec3 across = glm::cross(normal, WorldForward);
+    if (glm::dot(across, across) < 1e-6f) across = glm::cross(WorldRight, normal);
+    a = glm::normalize(across);
+    b = glm::cross(a, normal);
+}
 
 std::array<Vec3, 8> CornerArms(const Mat3& rotation, const Vec3& half) {
     std::array<Vec3, 8> arms;
@@ -47,13 +61,15 @@ public:
     ContactSolver(BodyState& state, const BodyShape& shape, const Mat3& inv_inertia)
         : state_(state), shape_(shape), inv_inertia_(inv_inertia) {}
 
-    void Add(const Vec3& arm, float target) {
+    void Add(const Vec3& arm, const Vec3& normal, float target) {
         Contact& c = contacts_[count_++];
         c.Arm = arm;
+        c.Normal = normal;
+        TangentsOf(normal, c.TangentA, c.TangentB);
         c.Target = target;
-        c.NormalMass = EffectiveMass(arm, WorldUp, shape_.InverseMass, inv_inertia_);
-        c.TangentMassX = EffectiveMass(arm, WorldRight, shape_.InverseMass, inv_inertia_);
-        c.TangentMassZ = EffectiveMass(arm, WorldForward, shape_.InverseMass, inv_inertia_);
+        c.NormalMass = EffectiveMass(arm, c.Normal, shape_.InverseMass, inv_inertia_);
+        c.TangentMassA = EffectiveMass(arm, c.TangentA, shape_.InverseMass, inv_inertia_);
+        c.TangentMassB = EffectiveMass(arm, c.TangentB, shape_.InverseMass, inv_inertia_);
     }
 
     // Sequential impulses: each pass corrects every contact against the others' latest push.
@@ -62,21 +78,22 @@ public:
         for (int it = 0; it < SolverIterations; ++it) {
             for (int i = 0; i < count_; ++i) {
                 Contact& c = contacts_[i];
-                const float vn = PointVelocity(c.Arm).y;
+                const float vn = glm::dot(PointVelocity(c.Arm), c.Normal);
                 const float total =
                     std::max(c.NormalImpulse + (c.Target - vn) * c.NormalMass, 0.0f);
                 const float dn = total - c.NormalImpulse;
                 c.NormalImpulse = total;
-                Apply(c.Arm, WorldUp * dn);
+                Apply(c.Arm, c.Normal * dn);
 
                 const Vec3 v = PointVelocity(c.Arm);
-                Vec2 f = c.FrictionImpulse + Vec2(-v.x * c.TangentMassX, -v.z * c.TangentMassZ);
+                Vec2 f = c.FrictionImpulse + Vec2(-glm::dot(v, c.TangentA) * c.TangentMassA,
+                                                  -glm::dot(v, c.TangentB) * c.TangentMassB);
                 const float limit = friction * c.NormalImpulse;
                 const float len = glm::length(f);
                 if (len > limit) f *= len > 0.0f ? limit / len : 0.0f;
                 const Vec2 df = f - c.FrictionImpulse;
                 c.FrictionImpulse = f;
-                Apply(c.Arm, Vec3(df.x, 0.0f, df.y));
+                Apply(c.Arm, c.TangentA * df.x + c.TangentB * df.y);
             }
         }
         for (int i = 0; i < count_; ++i) pushed = pushed || contacts_[i].NormalImpulse > 0.0f;
@@ -109,10 +126,12 @@ void ApplyForces(BodyState& state, const BodyStepSettings& s) {
     }
 }
 
-// Corners that may reach the ground within the step become contacts. One still above may
-// approach until it touches (a look-ahead contact: no impulse unless it would pass through);
-// one already touching may only leave, with a small bounce after a hard impact.
-bool SolveGroundContacts(BodyState& state, const BodyShape& shape, const BodyStepSettings& s) {
+// Corners that may reach the ground under them within the step become contacts. One still
+// above may approach until it touches (a look-ahead contact: no impulse unless it would pass
+// through); one already touching may only leave, with a small bounce after a hard impact. The
+// gap is measured to the ground's tangent plane under the corner, along its normal.
+bool SolveGroundContacts(BodyState& state, const BodyShape& shape, const GroundSurface& ground,
+                         const BodyStepSettings& s) {
     const Mat3 rotation = glm::mat3_cast(state.Rotation);
     Mat3 principal(1.0f);
     for (int i = 0; i < 3; ++i) principal[i][i] = shape.InverseInertia[i];
@@ -121,13 +140,16 @@ bool SolveGroundContacts(BodyState& state, const BodyShape& shape, const BodySte
     const float speed = glm::length(state.Velocity);
     const float spin = glm::length(state.AngularVelocity);
     for (const Vec3& arm : CornerArms(rotation, shape.HalfExtents)) {
-        const float gap = state.Position.y + arm.y - s.GroundHeight;
+        const Vec3 corner = state.Position + arm;
+        const GroundPoint under = ground.Under(corner, state.Ground);
+        const float gap = (corner.y - under.Height) * under.Normal.y;
         const float reach = (speed + spin * glm::length(arm)) * s.Dt + LookAheadMargin;
         if (gap > reach) continue;
-        const float vn = (state.Velocity + glm::cross(state.AngularVelocity, arm)).y;
+        const float vn =
+            glm::dot(state.Velocity + glm::cross(state.AngularVelocity, arm), under.Normal);
         float target = -std::max(gap, 0.0f) / s.Dt;
         if (gap <= TouchDistance && vn < -BounceSpeed) target = -s.Restitution * vn;
-        solver.Add(arm, target);
+        solver.Add(arm, under.Normal, target);
     }
     return solver.Solve(std::max(s.Friction, 0.0f));
 }
@@ -141,15 +163,21 @@ void Integrate(BodyState& state, float dt) {
     }
 }
 
-// Lifts the body so that its lowest corner is on the ground; returns the corners resting on it.
-int PushOutOfGround(BodyState& state, const BodyShape& shape, float ground) {
+// Lifts the body straight up until no corner is below the ground under it (the ground under a
+// corner does not change as it rises); returns the corners resting on the ground.
+int LiftOutOfGround(BodyState& state, const BodyShape& shape, const GroundSurface& ground) {
     const auto arms = CornerArms(glm::mat3_cast(state.Rotation), shape.HalfExtents);
-    float lowest = arms[0].y;
-    for (const Vec3& arm : arms) lowest = std::min(lowest, arm.y);
-    if (state.Position.y + lowest < ground) state.Position.y = ground - lowest;
+    std::array<GroundPoint, 8> under;
+    float lowest_allowed = -std::numeric_limits<float>::infinity();
+    for (std::size_t k = 0; k < arms.size(); ++k) {
+        under[k] = ground.Under(state.Position + arms[k], state.Ground);
+        lowest_allowed = std::max(lowest_allowed, under[k].Height - arms[k].y);
+    }
+    if (state.Position.y < lowest_allowed) state.Position.y = lowest_allowed;
     int support = 0;
-    for (const Vec3& arm : arms) {
-        if (state.Position.y + arm.y - ground < SupportDistance) ++support;
+    for (std::size_t k = 0; k < arms.size(); ++k) {
+        const float gap = (state.Position.y + arms[k].y - under[k].Height) * under[k].Normal.y;
+        if (gap < SupportDistance) ++support;
     }
     return support;
 }
@@ -174,11 +202,13 @@ Vec3 BodyShape::ApplyInverseInertia(const Quat& rotation, const Vec3& angular_im
 
 BodyStepOutcome StepBody(BodyState& state, const BodyShape& shape,
                          const BodyStepSettings& settings) {
+    const FlatGround plane(settings.GroundHeight);
+    const GroundSurface& ground = settings.Ground ? *settings.Ground : plane;
     BodyStepOutcome outcome;
     ApplyForces(state, settings);
-    outcome.Touched = SolveGroundContacts(state, shape, settings);
+    outcome.Touched = SolveGroundContacts(state, shape, ground, settings);
     Integrate(state, settings.Dt);
-    outcome.SupportCorners = PushOutOfGround(state, shape, settings.GroundHeight);
+    outcome.SupportCorners = LiftOutOfGround(state, shape, ground);
     return outcome;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// One step of a free box against the ground plane, on plain values: forces, corner contacts
-// solved as impulses (normal with a little restitution, Coulomb friction), integration, then a
-// push out of the ground so that no corner ever ends a step below it.
+// One step of a free box against the ground, on plain values: forces, corner contacts solved as
+// impulses (along the ground's normal under each corner, with a little restitution, and Coulomb
+// friction across it), integration, then a lift out of the ground so that no corner ever ends a
+// step below it.
 #include "platform/core/Math.h"
+#include "platform/physics/GroundSurface.h"
 
 namespace platform {
 
@@ -11,6 +13,7 @@ struct BodyState {
     Quat Rotation = IdentityQuat();  // orientation of the box, world
     Vec3 Velocity{0.0f};
     Vec3 AngularVelocity{0.0f};  // rad/s, world axes
+    GroundHint Ground;           // where the ground was found at the last step
 };
 
 struct BodyShape {
@@ -30,6 +33,7 @@ struct BodyStepSettings {
     float Dt = 0.02f;
     Vec3 Gravity{0.0f, -9.81f, 0.0f};
     bool UseGravity = true;
+    const GroundSurface* Ground = nullptr;  // null: a horizontal plane at GroundHeight
     float GroundHeight = 0.0f;
     float Friction = 0.5f;
     float Restitution = 0.1f;

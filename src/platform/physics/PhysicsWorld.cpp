@@ -39,8 +39,31 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// The ground
+// ---------------------------------------------------------------------------------------------
+
+const GroundSurface& PhysicsWorld::Ground() const {
+    if (installed_grounds_.empty()) return flat_ground_;
+    return *installed_grounds_.back();
+}
+
 void PhysicsWorld::SetGroundHeight(float height) {
-    ground_height_ = height;
+    flat_ground_.SetHeight(height);
+    WakeAllBodies();
+}
+
+void PhysicsWorld::InstallGround(const GroundSurface& surface) {
+    std::erase(installed_grounds_, &surface);
+    installed_grounds_.push_back(&surface);
+    WakeAllBodies();
+}
+
+void PhysicsWorld::RemoveGround(const GroundSurface& surface) {
+    if (std::erase(installed_grounds_, &surface) > 0) WakeAllBodies();
+}
+
+void PhysicsWorld::WakeAllBodies() {
     for (BodyEntry& e : bodies_) {
         if (e.Target) e.Target->WakeUp();
     }
@@ -139,7 +162,7 @@ void PhysicsWorld::IntegrateBodies(float dt) {
     PhysicsStepContext context;
     context.Dt = dt;
     context.Gravity = gravity_;
-    context.GroundHeight = ground_height_;
+    context.Ground = &Ground();
     context.Friction = friction_;
     context.Restitution = restitution_;
     // Kinematic bodies without a move to apply are skipped without being touched.

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/physics/BoxMath.h"
+#include "platform/physics/GroundSurface.h"
 #include "platform/physics/SweepAndPrune.h"
 #include "platform/scene/Object.h"
 
@@ -37,7 +38,7 @@ class SceneObject;
 struct PhysicsStepContext {
     float Dt = 0.02f;
     Vec3 Gravity{0.0f};
-    float GroundHeight = 0.0f;
+    const GroundSurface* Ground = nullptr;
     float Friction = 0.0f;
     float Restitution = 0.0f;
 };
@@ -52,8 +53,15 @@ public:
     // Integrates the bodies, then raises the trigger events of this step.
     void Step(float dt);
 
-    // The ground is a horizontal plane; free bodies land and rest on it.
-    float GroundHeight() const { return ground_height_; }
+    // What free bodies land and rest on: the surface installed last and not yet removed, else
+    // a horizontal plane at GroundHeight(). Installing or removing one wakes every body, so that
+    // nothing sleeps in the air or inside the new ground. An installed surface must be removed
+    // before it is destroyed; the world keeps only a pointer to it.
+    const GroundSurface& Ground() const;
+    void InstallGround(const GroundSurface& surface);
+    void RemoveGround(const GroundSurface& surface);
+    bool HasInstalledGround() const { return !installed_grounds_.empty(); }
+    float GroundHeight() const { return flat_ground_.Height(); }
     void SetGroundHeight(float height);
     Vec3 Gravity() const { return gravity_; }
     void SetGravity(const Vec3& gravity) { gravity_ = gravity; }
@@ -96,6 +104,7 @@ private:
         std::uint32_t Second;
     };
 
+    void WakeAllBodies();
     void CompactColliders();
     void CompactBodies();
     void IntegrateBodies(float dt);
@@ -117,7 +126,8 @@ private:
     // Registered and not destroyed: it can hear.
     bool CanHear(std::uint32_t slot, std::uint32_t serial) const;
 
-    float ground_height_ = 0.0f;
+    FlatGround flat_ground_;
+    std::vector<const GroundSurface*> installed_grounds_;  // the last one is in use
     Vec3 gravity_{0.0f, -9.81f, 0.0f};
     float friction_ = 0.5f;
     float restitution_ = 0.1f;

@@ -276,6 +276,7 @@ void RigidBody::Simulate(const PhysicsStepContext& context) {
     BodyState state;
     state.Position = pose.Center;
     state.Rotation = pose.Rotation;
+    state.Ground = ground_hint_;
     state.Velocity = velocity_ + (force_ * shape.InverseMass + acceleration_) * dt;
     state.AngularVelocity =
         angular_velocity_ +
@@ -286,7 +287,7 @@ void RigidBody::Simulate(const PhysicsStepContext& context) {
     settings.Dt = dt;
     settings.Gravity = context.Gravity;
     settings.UseGravity = use_gravity_;
-    settings.GroundHeight = context.GroundHeight;
+    settings.Ground = context.Ground;
     settings.Friction = context.Friction;
     settings.Restitution = context.Restitution;
     settings.Drag = drag_;
@@ -311,6 +312,7 @@ void RigidBody::Simulate(const PhysicsStepContext& context) {
                              glm::normalize(turn * t.Rotation()));
     velocity_ = state.Velocity;
     angular_velocity_ = state.AngularVelocity;
+    ground_hint_ = state.Ground;
     UpdateSleep(outcome, dt);
 }
 

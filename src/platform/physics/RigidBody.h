@@ -1,9 +1,9 @@
 #pragma once
 // A rigid body: makes its object move under gravity, velocity and spin, landing on, sliding
-// along and coming to rest on the world's ground plane. A kinematic body is moved by the game
-// only; it still counts as a body for trigger events. The ground is the only solid thing:
-// bodies pass through each other, and a body rests on the ground with its box collider even
-// when that box is a trigger (a suitcase's only box is one).
+// along and coming to rest on the world's ground (a plane, or the surface a level installs). A
+// kinematic body is moved by the game only; it still counts as a body for trigger events. The
+// ground is the only solid thing: bodies pass through each other, and a body rests on the ground
+// with its box collider even when that box is a trigger (a suitcase's only box is one).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -113,6 +113,7 @@ private:
     Vec3 sleep_position_{0.0f};
     Quat sleep_rotation_ = IdentityQuat();
     bool reported_bad_state_ = false;
+    GroundHint ground_hint_;  // where the ground under the body was found at its last step
 
     PhysicsWorld* physics_ = nullptr;  // set while registered
     std::uint32_t slot_ = 0;

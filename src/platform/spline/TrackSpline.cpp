@@ -24,8 +24,8 @@ constexpr float MinCellMeter = 4.0f;
 
 // Five-point Gauss-Legendre on [-1, 1]: exact for the speed of a short cubic piece to far below
 // a micrometre per table interval.
-constexpr double GaussNodes[5] = {0.0, -0.5384693101056831, 0.5384693101056831,
-                                  -0.9061798459386640, 0.9061798459386640};
+constexpr double GaussNodes[5] = {0.0, -0.5384693101056831, 0.5384693101056831, -0.9061798459386640,
+                                  0.9061798459386640};
 constexpr double GaussWeights[5] = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665,
                                     0.2369268850561891, 0.2369268850561891};
 
@@ -43,8 +43,7 @@ TrackSpline::TrackSpline(const std::vector<Vec3>& points, TrackSplineSettings se
     Build(FromPositions(points));
 }
 
-TrackSpline::TrackSpline(const std::vector<TrackControlPoint>& points,
-                         TrackSplineSettings settings)
+TrackSpline::TrackSpline(const std::vector<TrackControlPoint>& points, TrackSplineSettings settings)
     : settings_(std::move(settings)) {
     Build(points);
 }
@@ -166,6 +165,7 @@ void TrackSpline::BuildTables() {
         s.Up = UpAtU(s.U, s.Tangent);
     }
     length_ = static_cast<float>(samples_.back().Distance);
+    BuildBuckets();
 }
 
 void TrackSpline::AddPieceSamples(int piece, int count) {
@@ -188,12 +188,32 @@ double TrackSpline::ArcLength(int piece, double t0, double t1) const {
     return sum * half;
 }
 
+// Each bucket spans one sample spacing, so it holds the starts of at most a few intervals.
+void TrackSpline::BuildBuckets() {
+    bucket_meter_ = std::max(length_ / static_cast<double>(samples_.size() - 1), 1e-6);
+    const size_t count = static_cast<size_t>(std::ceil(length_ / bucket_meter_)) + 1;
+    bucket_first_.assign(count, 0);
+    size_t k = 0;
+    for (size_t b = 0; b < count; ++b) {
+        const double start = static_cast<double>(b) * bucket_meter_;
+        while (k + 2 < samples_.size() && samples_[k + 1].Distance <= start) ++k;
+        bucket_first_[b] = static_cast<uint32_t>(k);
+    }
+}
+
+// The last interval starting at or before the distance (the first before the start, the last
+// beyond the end): from its bucket, a step or two on.
 size_t TrackSpline::IntervalAtDistance(double distance) const {
-    const auto above = std::upper_bound(
-        samples_.begin(), samples_.end(), distance,
-        [](double d, const Sample& s) { return d < s.Distance; });
-    const size_t index = static_cast<size_t>(std::max<std::ptrdiff_t>(above - samples_.begin(), 1));
-    return std::min(index - 1, samples_.size() - 2);
+    const double bucket = distance / bucket_meter_;
+    const size_t last_bucket = bucket_first_.size() - 1;
+    size_t k =
+        bucket >= 0.0
+            ? bucket_first_[bucket < static_cast<double>(last_bucket) ? static_cast<size_t>(bucket)
+                                                                      : last_bucket]
+            : 0;
+    while (k > 0 && samples_[k].Distance > distance) --k;  // a bucket start rounded past it
+    while (k + 2 < samples_.size() && samples_[k + 1].Distance <= distance) ++k;
+    return k;
 }
 
 // Cubic Hermite in distance with du/ds = 1 / speed at both ends: the speed hardly changes over
@@ -286,8 +306,7 @@ TrackFrame TrackSpline::FrameAtDistance(float distance) const {
     return frame;
 }
 
-TrackSpline::Blend TrackSpline::BlendAtTf(float tf) const {
-    const double d = TfToDistance(tf);
+TrackSpline::Blend TrackSpline::BlendAtDistance(double d) const {
     const size_t k = IntervalAtDistance(d);
     const double h = samples_[k + 1].Distance - samples_[k].Distance;
     const double x = h > 0.0 ? std::clamp((d - samples_[k].Distance) / h, 0.0, 1.0) : 0.0;
@@ -312,6 +331,21 @@ Vec3 TrackSpline::UpAtTfFast(float tf) const {
     const Blend b = BlendAtTf(tf);
     const Vec3 up = Lerp(b.From.Up, b.To.Up, b.X);
     return glm::dot(up, up) > 1e-12f ? glm::normalize(up) : b.From.Up;
+}
+
+TrackFrame TrackSpline::FrameAtDistanceFast(float distance) const {
+    TrackFrame frame;
+    if (!IsInitialised()) return frame;
+    const Blend b = BlendAtDistance(std::isfinite(distance) ? distance : 0.0f);
+    frame.Position = Lerp(b.From.Position, b.To.Position, b.X);
+    const Vec3 tangent = Lerp(b.From.Tangent, b.To.Tangent, b.X);
+    frame.Tangent = glm::dot(tangent, tangent) > 1e-12f ? glm::normalize(tangent) : b.From.Tangent;
+    // Up made square to the blended tangent again, through the right vector.
+    const Vec3 right = glm::cross(Lerp(b.From.Up, b.To.Up, b.X), frame.Tangent);
+    frame.Right = glm::dot(right, right) > 1e-12f ? glm::normalize(right)
+                                                  : glm::cross(b.From.Up, b.From.Tangent);
+    frame.Up = glm::cross(frame.Tangent, frame.Right);
+    return frame;
 }
 
 // Newton on d/du |C(u) - p|^2 = 0 from the table's answer, kept only if it comes nearer.

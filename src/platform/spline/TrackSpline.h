@@ -1,12 +1,12 @@
 #pragma once
 // The track curve: a smooth curve through control points, parameterised by arc length. TF is the
 // normalised position along it, 0 at the start and 1 at the end (the start again on a loop).
+#include <string>
+#include <vector>
+
 #include "platform/core/Math.h"
 #include "platform/spline/CatmullRomCurve.h"
 #include "platform/spline/SegmentGrid.h"
-
-#include <string>
-#include <vector>
 
 namespace platform {
 
@@ -18,9 +18,9 @@ struct TrackControlPoint {
 };
 
 struct TrackSplineSettings {
-    bool Closed = false;                // a loop: the last point joins the first
-    float SampleSpacingMeter = 0.25f;   // spacing of the arc-length and nearest-point tables
-    std::string Label = "track";        // names the track in log lines
+    bool Closed = false;               // a loop: the last point joins the first
+    float SampleSpacingMeter = 0.25f;  // spacing of the arc-length and nearest-point tables
+    std::string Label = "track";       // names the track in log lines
 };
 
 // The orthonormal frame of the track at one place. Right = Up x Tangent (+x for a track along
@@ -35,9 +35,9 @@ struct TrackFrame {
 // Where a position lies relative to the track.
 struct TrackProjection {
     float Tf = 0.0f;
-    float Distance = 0.0f;        // metres along the track
-    Vec3 Point{0.0f};             // the nearest track point
-    float Separation = 0.0f;      // metres from the position to Point
+    float Distance = 0.0f;    // metres along the track
+    Vec3 Point{0.0f};         // the nearest track point
+    float Separation = 0.0f;  // metres from the position to Point
 };
 
 class TrackSpline {
@@ -78,6 +78,8 @@ public:
     Vec3 PositionAtTfFast(float tf) const;
     Vec3 TangentAtTfFast(float tf) const;
     Vec3 UpAtTfFast(float tf) const;
+    // The whole frame, blended so and kept orthonormal.
+    TrackFrame FrameAtDistanceFast(float distance) const;
 
     // The TF of the track point nearest to `position` (3-D distance).
     float NearestTf(const Vec3& position) const { return Project(position).Tf; }
@@ -86,9 +88,9 @@ public:
 private:
     // One row of the tables: a curve parameter and what lies there.
     struct Sample {
-        double U = 0.0;          // curve parameter
-        double Distance = 0.0;   // arc length from the start
-        double Speed = 0.0;      // |dC/du|
+        double U = 0.0;         // curve parameter
+        double Distance = 0.0;  // arc length from the start
+        double Speed = 0.0;     // |dC/du|
         Vec3 Position{0.0f};
         Vec3 Tangent{0.0f};
         Vec3 Up{0.0f};
@@ -107,10 +109,12 @@ private:
     void BuildTables();
     void AddPieceSamples(int piece, int count);
 
+    void BuildBuckets();
     // The table interval holding a distance.
     size_t IntervalAtDistance(double distance) const;
     double DistanceToU(double distance) const;
-    Blend BlendAtTf(float tf) const;
+    Blend BlendAtTf(float tf) const { return BlendAtDistance(TfToDistance(tf)); }
+    Blend BlendAtDistance(double distance) const;
     // The arc length at u, searching the table outward from an interval near u.
     double UToDistance(double u, size_t near_interval) const;
     double ArcLength(int piece, double t0, double t1) const;
@@ -127,6 +131,10 @@ private:
     std::vector<int> interval_piece_;  // the curve piece of table interval i (samples i, i + 1)
     SegmentGrid grid_;
     float length_ = 0.0f;
+    // Distance buckets of equal length: the first table interval of each, for the distance
+    // queries (a binary search of the table cost a sixth of a ground query).
+    double bucket_meter_ = 1.0;
+    std::vector<uint32_t> bucket_first_;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/spline/TrackSplineComponent.h"
 
+#include "platform/core/Log.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -17,6 +18,17 @@ void TrackSplineComponent::ReadFields(FieldReader& fields) {
         read.push_back(point);
     });
     if (!read.empty()) points_ = std::move(read);
+}
+
+const TrackSplineComponent* TrackSplineComponent::BuiltBeside(const Component& user,
+                                                              const char* user_type,
+                                                              const char* consequence) {
+    const TrackSplineComponent* track = user.GetComponent<TrackSplineComponent>();
+    if (track && track->IsInitialised()) return track;
+    const std::string type(user_type);
+    Log::Error(type + " on '" + user.Name() + "': no built track beside it (a " +
+               "TrackSplineComponent with points, listed before the " + type + ")" + consequence);
+    return nullptr;
 }
 
 void TrackSplineComponent::Awake() { Rebuild(); }

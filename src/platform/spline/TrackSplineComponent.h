@@ -10,6 +10,12 @@ namespace platform {
 
 class TrackSplineComponent : public Component {
 public:
+    // The built track on the object of `user` (a component that works on its track, such as
+    // the road), or null after logging that `user_type` there has none: no TrackSplineComponent
+    // with points listed before it. `consequence` ends the line (what happens instead).
+    static const TrackSplineComponent* BuiltBeside(const Component& user, const char* user_type,
+                                                   const char* consequence = "");
+
     void ReadFields(FieldReader& fields) override;
     void Awake() override;
 

@@ -1,18 +1,16 @@
 #include "platform/spline/TrackSpline.h"
 
-#include "platform/core/Log.h"
-
 #include <gtest/gtest.h>
-
-#include "support/LogCapture.h"
-
-#include "support/ExpectNear.h"
 
 #include <cmath>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "platform/core/Log.h"
+#include "support/ExpectNear.h"
+#include "support/LogCapture.h"
 
 namespace platform {
 namespace {
@@ -26,8 +24,8 @@ std::vector<Vec3> WindingPoints(int count = 64) {
     std::vector<Vec3> points;
     for (int i = 0; i < count; ++i) {
         const float s = static_cast<float>(i) / static_cast<float>(count - 1);
-        points.push_back({40.0f * std::sin(6.0f * Pi * s), 5.0f * std::sin(4.0f * Pi * s),
-                          800.0f * s});
+        points.push_back(
+            {40.0f * std::sin(6.0f * Pi * s), 5.0f * std::sin(4.0f * Pi * s), 800.0f * s});
     }
     return points;
 }
@@ -80,8 +78,8 @@ TEST(TrackSplineConversions, RoundTripAndClampToTheEnds) {
         float distance;
     };
     const Case cases[] = {
-        {"start", 0.0f, 0.0f},        {"inside", 0.3f, 0.3f * length},
-        {"end", 1.0f, length},        {"before the start", -0.5f, 0.0f},
+        {"start", 0.0f, 0.0f},          {"inside", 0.3f, 0.3f * length},
+        {"end", 1.0f, length},          {"before the start", -0.5f, 0.0f},
         {"past the end", 1.7f, length}, {"not a number", NaN, 0.0f},
     };
     for (const Case& c : cases) {
@@ -153,7 +151,22 @@ TEST(TrackSplineFrames, AreOrthonormalAndFollowTheCurve) {
         EXPECT_GT(glm::dot(glm::normalize(chord), f.Tangent), 0.9999f);
         EXPECT_GT(glm::dot(spline.TangentAtTfFast(d / spline.Length()), f.Tangent), 0.9999f);
         EXPECT_GT(glm::dot(spline.UpAtTfFast(d / spline.Length()), f.Up), 0.9999f);
+        // The blended frame: as close as the other blended queries, and as square.
+        const TrackFrame fast = spline.FrameAtDistanceFast(d);
+        EXPECT_LT(glm::distance(fast.Position, f.Position), 5e-3f);
+        EXPECT_GT(glm::dot(fast.Tangent, f.Tangent), 0.9999f);
+        EXPECT_GT(glm::dot(fast.Up, f.Up), 0.9999f);
+        EXPECT_NEAR(glm::length(fast.Up), 1.0f, 1e-5f);
+        EXPECT_NEAR(glm::dot(fast.Tangent, fast.Up), 0.0f, 1e-5f);
+        EXPECT_NEAR(glm::dot(fast.Up, fast.Right), 0.0f, 1e-5f);
+        EXPECT_NEAR(glm::dot(fast.Tangent, fast.Right), 0.0f, 1e-5f);
     }
+    // Held at the ends.
+    EXPECT_LT(glm::distance(spline.FrameAtDistanceFast(-5.0f).Position, points.front().Position),
+              1e-4f);
+    EXPECT_LT(glm::distance(spline.FrameAtDistanceFast(spline.Length() + 5.0f).Position,
+                            points.back().Position),
+              1e-4f);
 }
 
 TEST(TrackSplineFrames, UpIsWorldUpTiltedThenRolled) {
@@ -236,8 +249,8 @@ TEST(TrackSplineLoop, WrapsSmoothlyAtTheSeam) {
         const char* name;
         float distance;
     };
-    const Case cases[] = {{"just before the seam", length - 0.5f}, {"just after", 0.5f},
-                          {"on the seam", 0.0f}};
+    const Case cases[] = {
+        {"just before the seam", length - 0.5f}, {"just after", 0.5f}, {"on the seam", 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TrackFrame f = spline.FrameAtDistance(c.distance);
@@ -282,13 +295,21 @@ TEST(TrackSplineInput, BadInputLeavesItUninitialisedAndAnswersDefaults) {
     const Case cases[] = {
         {"built empty", {}, false, nullptr},
         {"one point", {{1, 2, 3}}, false, "needs at least 2 control points, it has 1"},
-        {"only one distinct point", {{1, 2, 3}, {1, 2, 3}}, false,
+        {"only one distinct point",
+         {{1, 2, 3}, {1, 2, 3}},
+         false,
          "needs at least 2 distinct control points, it has 1"},
-        {"loop of two", {{0, 0, 0}, {0, 0, 10}}, true,
+        {"loop of two",
+         {{0, 0, 0}, {0, 0, 10}},
+         true,
          "closed track needs at least 3 distinct control points, it has 2"},
-        {"not a number", {{0, 0, 0}, {0, 0, 10}, {NaN, 0, 20}}, false,
+        {"not a number",
+         {{0, 0, 0}, {0, 0, 10}, {NaN, 0, 20}},
+         false,
          "control point 2 is not finite"},
-        {"infinite", {{0, 0, 0}, {0, std::numeric_limits<float>::infinity(), 10}}, false,
+        {"infinite",
+         {{0, 0, 0}, {0, std::numeric_limits<float>::infinity(), 10}},
+         false,
          "control point 1 is not finite"},
     };
     for (const Case& c : cases) {
@@ -314,6 +335,7 @@ TEST(TrackSplineInput, BadInputLeavesItUninitialisedAndAnswersDefaults) {
         EXPECT_EQ(spline.PositionAtTfFast(0.5f), Vec3(0.0f));
         EXPECT_EQ(spline.TangentAtTfFast(0.5f), WorldForward);
         EXPECT_EQ(spline.UpAtTfFast(0.5f), WorldUp);
+        EXPECT_EQ(spline.FrameAtDistanceFast(2.0f).Right, WorldRight);
         EXPECT_EQ(spline.NearestTf({3, 4, 5}), 0.0f);
     }
 }

@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "platform/core/Log.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/model/ModelPalettes.h"
@@ -58,13 +57,8 @@ void TrackRoad::ReadFields(FieldReader& f) {
 }
 
 void TrackRoad::Awake() {
-    const TrackSplineComponent* track = GetComponent<TrackSplineComponent>();
-    if (!track || !track->IsInitialised()) {
-        Log::Error("TrackRoad on '" + Name() +
-                   "': no built track beside it (a TrackSplineComponent with points, listed "
-                   "before the TrackRoad)");
-        return;
-    }
+    const TrackSplineComponent* track = TrackSplineComponent::BuiltBeside(*this, "TrackRoad");
+    if (!track) return;
     auto mesh = std::make_shared<MeshData>(
         TrackRoadMesh::Build(track->Spline(), style_, GetTransform().WorldToLocalMatrix()));
     mesh_name_ = NextMeshName(Name());

@@ -13,8 +13,8 @@
 #include "platform/camera/VirtualCamera.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/physics/track/TrackGround.h"
 #include "platform/render/BlobShadow.h"
-#include "platform/ui/ClipPopFade.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
@@ -24,6 +24,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ClipPopFade.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Outline.h"
@@ -40,6 +41,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<BoxCollider>("BoxCollider");
     registry.Register<TrackSplineComponent>("TrackSplineComponent");
     registry.Register<RigidBody>("RigidBody");
+    registry.Register<TrackGround>("TrackGround");
     // Camera and the virtual-camera rig
     registry.Register<Camera>("Camera");
     registry.Register<CameraBrain>("CameraBrain");
