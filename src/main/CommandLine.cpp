@@ -194,8 +194,8 @@ const std::vector<OptionRule>& Rules() {
                          "is taken after the first frame",
                          &Options::ScreenshotEverySeconds),
         Size("--size", "WxH",
-             "frame size in pixels, of the window or of headless shots (default "
-             "540x960, portrait)",
+             "frame size in pixels, of the window or of a headless run and its shots "
+             "(default 540x960, portrait; headless without shots: 1080x1920)",
              &Options::Size),
         Flag("--gallery",
              "show every model of the content folder turning on a stand, a few at a time "
