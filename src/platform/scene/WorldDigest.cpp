@@ -8,6 +8,15 @@ namespace platform {
 
 namespace {
 
+std::uint64_t Bits(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// Two floats in one word.
+std::uint64_t Pair(float high, float low) { return Bits(high) << 32 | Bits(low); }
+
 // A word at a time, each mixed through a multiply and a shift: enough to tell runs apart, and a
 // few cycles per value.
 class Hasher {
@@ -17,26 +26,18 @@ public:
         hash_ *= 0x9E3779B97F4A7C15ull;
         hash_ ^= hash_ >> 32;
     }
-    void Add(float value) {
-        std::uint32_t bits = 0;
-        std::memcpy(&bits, &value, sizeof bits);
-        Add(static_cast<std::uint64_t>(bits));
-    }
+    void Add(float value) { Add(Bits(value)); }
     void Add(bool value) { Add(static_cast<std::uint64_t>(value ? 1 : 0)); }
-    void Add(const Vec2& v) {
-        Add(v.x);
-        Add(v.y);
-    }
-    void Add(const Vec3& v) {
-        Add(v.x);
-        Add(v.y);
-        Add(v.z);
-    }
-    void Add(const Quat& q) {
-        Add(q.x);
-        Add(q.y);
-        Add(q.z);
-        Add(q.w);
+    void Add(const Vec2& v) { Add(Pair(v.x, v.y)); }
+    // An object's flag and placement, folded into one word first: the multiplies of the six
+    // words do not wait on each other, only the fold does.
+    void Add(bool active, const Vec3& p, const Quat& r, const Vec3& s) {
+        const std::uint64_t flag = active ? 0x27D4EB2F165667C5ull : 0;
+        const std::uint64_t folded =
+            (Pair(p.x, p.y) * 0xA24BAED4963EE407ull) ^ (Pair(p.z, r.x) * 0x9FB21C651E98DF25ull) ^
+            (Pair(r.y, r.z) * 0xC2B2AE3D27D4EB4Full) ^ (Pair(r.w, s.x) * 0x165667B19E3779F9ull) ^
+            (Pair(s.y, s.z) * 0xD6E8FEB86659FD93ull) ^ flag;
+        Add(folded);
     }
     std::uint64_t Value() const { return hash_; }
 
@@ -62,10 +63,8 @@ std::uint64_t WorldDigest::Of(const World& world) {
     hash.Add(static_cast<std::uint64_t>(world.ObjectCount()));
     world.ForEachObject([&hash](const SceneObject& object) {
         const Transform& transform = object.GetTransform();
-        hash.Add(object.ActiveSelf());
-        hash.Add(transform.LocalPosition());
-        hash.Add(transform.LocalRotation());
-        hash.Add(transform.LocalScale());
+        hash.Add(object.ActiveSelf(), transform.LocalPosition(), transform.LocalRotation(),
+                 transform.LocalScale());
     });
     return hash.Value();
 }
