@@ -1,10 +1,10 @@
 // One frame of a world with N objects, each with a behaviour that moves it and, for one in ten,
-// a routine that waits a frame at a time.
+// a routine that waits a frame at a time; and the digest of such a world.
 #include <benchmark/benchmark.h>
 
-#include "platform/scene/World.h"
-
 #include "CountedAllocations.h"
+#include "platform/scene/World.h"
+#include "platform/scene/WorldDigest.h"
 
 using namespace platform;
 
@@ -27,9 +27,7 @@ struct Pulser : Component {
     }
 };
 
-void BM_WorldFrame(benchmark::State& state) {
-    World world;
-    const int count = static_cast<int>(state.range(0));
+void Populate(World& world, int count) {
     SceneObject* group = nullptr;
     for (int i = 0; i < count; ++i) {
         // Small hierarchies of ten, as a level's props come.
@@ -38,6 +36,12 @@ void BM_WorldFrame(benchmark::State& state) {
         o.AddComponent<Drifter>();
         if (i % 10 == 0) o.AddComponent<Pulser>();
     }
+}
+
+void BM_WorldFrame(benchmark::State& state) {
+    World world;
+    const int count = static_cast<int>(state.range(0));
+    Populate(world, count);
     world.Frame();
     const long long before = bench::Allocations();
     for (auto _ : state) world.Frame();
@@ -46,6 +50,18 @@ void BM_WorldFrame(benchmark::State& state) {
                                          static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_WorldFrame)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// What --digest adds to each frame of the same world: one pass over its objects.
+void BM_WorldDigest(benchmark::State& state) {
+    World world;
+    Populate(world, static_cast<int>(state.range(0)));
+    world.Frame();
+    const long long before = bench::Allocations();
+    for (auto _ : state) benchmark::DoNotOptimize(WorldDigest::Of(world));
+    state.counters["allocs_per_digest"] = static_cast<double>(bench::Allocations() - before) /
+                                          static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_WorldDigest)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

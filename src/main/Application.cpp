@@ -20,6 +20,7 @@
 #include "platform/scene/content/EngineComponents.h"
 #include "platform/scene/content/Scenes.h"
 #include "platform/storage/FilePrefBackend.h"
+#include "platform/storage/MemoryPrefBackend.h"
 #include "platform/ui/draw/UiPainter.h"
 #include "progression/CSceneManagerBase.h"
 
@@ -147,6 +148,11 @@ bool Application::OpenPrefs(platform::World& world, std::string& error) {
         if (!folders_.ResolveData(PrefsFileName, file, error)) return false;
         pref_backend_ = std::make_unique<platform::FilePrefBackend>(file);
     }
+    // A scene started on its own plays on a copy of the saved values: the normal game finds its
+    // progress, coins and settings as they were.
+    if (options_.Scene) {
+        pref_backend_ = std::make_unique<platform::MemoryPrefBackend>(pref_backend_->Load());
+    }
     prefs_ = std::make_unique<PrefStore>(std::move(pref_backend_));
     PrefStore::SetCurrent(prefs_.get());
     prefs_flush_ = std::make_unique<platform::PrefFlushSystem>(*prefs_);
@@ -161,9 +167,18 @@ bool Application::LoadStartupScene(platform::World& world, std::string& error) {
         error = "cannot read the scene index: " + JoinProblems(report.Errors());
         return false;
     }
+    // The scene manager of the start-up scene takes the scene to pin as it wakes.
+    if (options_.Scene) CSceneManagerBase::PinSceneForThisRun(*options_.Scene);
     const platform::SceneLoadResult result = scenes_->LoadSceneByName(StartupScene);
+    CSceneManagerBase::PinSceneForThisRun({});
     if (!result.Ok()) {
         error = "cannot build the start-up scene: " + JoinProblems(result.Errors);
+        return false;
+    }
+    const CSceneManagerBase* manager = CSceneManagerBase::Instance.Get();
+    if (options_.Scene && (!manager || manager->GetPinnedScene() != *options_.Scene)) {
+        error =
+            "the start-up scene has no scene manager to start --scene " + *options_.Scene + " in";
         return false;
     }
     return true;

@@ -1,9 +1,13 @@
 // The hosts a native run plays in: headless or a window. The browser build has its own host and
 // leaves this file out.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <optional>
 
 #include "main/Application.h"
+#include "main/SceneOption.h"
+#include "main/input/InstrumentedApp.h"
 #include "platform/host/ExitCode.h"
 #include "platform/host/desktop/DesktopHost.h"
 #include "platform/host/headless/HeadlessHost.h"
@@ -22,10 +26,44 @@ std::optional<platform::ScreenshotOptions> ScreenshotsOf(const CommandLineOption
     return shots;
 }
 
+// What the run needs besides the app, read before it starts: a file to play that cannot be read
+// and a scene that does not exist are command-line errors. The recording's screen size and
+// length stand in for --size and --frames when those are not given. Returns the exit code when
+// the run cannot start.
+std::optional<int> PrepareRun(CommandLineOptions& options, RunInstruments& instruments,
+                              std::ostream& errors) {
+    std::string problem;
+    if (!SceneOption::Check(options, problem)) {
+        errors << CommandLine::ProgramName << ": " << problem << "\n";
+        return platform::ExitCode::BadUsage;
+    }
+    if (!options.InputFile.empty()) {
+        PointerRecording recording;
+        if (!PointerRecording::Read(options.InputFile, recording, problem)) {
+            errors << CommandLine::ProgramName << ": " << problem << "\n";
+            return platform::ExitCode::BadUsage;
+        }
+        if (!options.Size) options.Size = recording.Screen;
+        if (!options.Frames && recording.EndFrame) {
+            options.Frames = static_cast<int>(std::min<std::int64_t>(*recording.EndFrame, INT_MAX));
+        }
+        instruments.Playback = std::move(recording);
+    }
+    instruments.RecordFile = options.RecordFile;
+    instruments.DigestFile = options.DigestFile;
+    return std::nullopt;
+}
+
 }  // namespace
 
-int Application::Run(const CommandLineOptions& options, std::ostream& errors) {
+int Application::Run(const CommandLineOptions& given, std::ostream& errors) {
+    CommandLineOptions options = given;
+    RunInstruments instruments;
+    if (const std::optional<int> refused = PrepareRun(options, instruments, errors)) {
+        return *refused;
+    }
     Application app(options, errors);
+    InstrumentedApp instrumented(app, std::move(instruments));
     int headless_frames = options.Frames.value_or(CommandLine::DefaultHeadlessFrames);
     if (options.Headless && options.Autoplay && options.Levels && !options.Frames) {
         // The bot ends the run itself; the frame budget only catches a stuck level.
@@ -34,7 +72,7 @@ int Application::Run(const CommandLineOptions& options, std::ostream& errors) {
         headless_frames = static_cast<int>(std::min(budget, 2.0e9));
     }
     if (!options.Headless) app.OpenAudioDevice();  // a headless run stays quiet and opens none
-    return app.Outcome(RunHosted(app, options, errors, headless_frames));
+    return app.Outcome(RunHosted(instrumented, options, errors, headless_frames));
 }
 
 int Application::RunHosted(platform::HostedApp& app, const CommandLineOptions& options,
@@ -45,12 +83,17 @@ int Application::RunHosted(platform::HostedApp& app, const CommandLineOptions& o
         headless.Frames = headless_frames;
         headless.Seed = options.Seed;
         headless.Screenshots = ScreenshotsOf(options);
+        if (options.Size) {
+            headless.ScreenWidth = options.Size->Width;
+            headless.ScreenHeight = options.Size->Height;
+        }
         return platform::HeadlessHost(headless, errors).Run(app);
     }
     platform::DesktopHostOptions desktop;
     desktop.Frames = options.Frames;
     desktop.Seed = options.Seed;
     desktop.Screenshots = ScreenshotsOf(options);
+    desktop.WindowPointer = options.InputFile.empty();
     if (options.Size) {
         desktop.Width = options.Size->Width;
         desktop.Height = options.Size->Height;

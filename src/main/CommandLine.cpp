@@ -1,12 +1,11 @@
 #include "main/CommandLine.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <functional>
 #include <ostream>
 #include <vector>
 
+#include "main/TextNumbers.h"
 #include "platform/host/ExitCode.h"
 
 namespace {
@@ -28,20 +27,6 @@ struct OptionRule {
     bool IsFlag() const { return ValueName.empty(); }
 };
 
-// The whole text is one number of type T (no sign for unsigned types, no spaces, no suffix).
-template <class T>
-bool ParseWhole(std::string_view text, T& value) {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && stop == end;
-}
-
-bool ParseReal(std::string_view text, double& value) {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && stop == end && std::isfinite(value);
-}
-
 OptionRule Flag(std::string_view name, std::string_view help, bool Options::*field) {
     return {name, {}, {}, help, [field](std::string_view, Options& options) {
                 options.*field = true;
@@ -54,7 +39,7 @@ OptionRule PositiveInt(std::string_view name, std::string_view value_name, std::
     return {name, value_name, "a positive whole number", help,
             [field](std::string_view text, Options& options) {
                 int value = 0;
-                if (!ParseWhole(text, value) || value <= 0) return false;
+                if (!TextNumbers::Whole(text, value) || value <= 0) return false;
                 options.*field = value;
                 return true;
             }};
@@ -65,7 +50,7 @@ OptionRule PositiveSeconds(std::string_view name, std::string_view value_name,
     return {name, value_name, "a number of seconds above 0 and at most 1", help,
             [field](std::string_view text, Options& options) {
                 double value = 0.0;
-                if (!ParseReal(text, value) || value <= 0.0) return false;
+                if (!TextNumbers::Real(text, value) || value <= 0.0) return false;
                 if (value > CommandLine::MaxFrameSeconds) return false;
                 options.*field = value;
                 return true;
@@ -76,27 +61,43 @@ OptionRule Whole64(std::string_view name, std::string_view value_name, std::stri
                    std::uint64_t Options::*field) {
     return {name, value_name, "a whole number from 0 to 18446744073709551615", help,
             [field](std::string_view text, Options& options) {
-                return ParseWhole(text, options.*field);
+                return TextNumbers::Whole(text, options.*field);
             }};
 }
 
-OptionRule OutputFile(std::string_view name, std::string_view value_name, std::string_view help,
-                      std::optional<std::string> Options::*field) {
-    return {name, value_name, "a file name, or - for standard output", help,
-            [field](std::string_view text, Options& options) {
+// Text that may not be empty; `wants` says what it names, for the error message.
+OptionRule Text(std::string_view name, std::string_view value_name, std::string_view wants,
+                std::string_view help, std::optional<std::string> Options::*field) {
+    return {name, value_name, wants, help, [field](std::string_view text, Options& options) {
                 if (text.empty()) return false;
                 options.*field = std::string(text);
                 return true;
             }};
 }
 
-OptionRule Folder(std::string_view name, std::string_view value_name, std::string_view help,
-                  std::filesystem::path Options::*field) {
-    return {name, value_name, "a folder", help, [field](std::string_view text, Options& options) {
+OptionRule OutputFile(std::string_view name, std::string_view value_name, std::string_view help,
+                      std::optional<std::string> Options::*field) {
+    return Text(name, value_name, "a file name, or - for standard output", help, field);
+}
+
+// A path that may not be empty; an empty field means the option was not given.
+OptionRule Path(std::string_view name, std::string_view value_name, std::string_view wants,
+                std::string_view help, std::filesystem::path Options::*field) {
+    return {name, value_name, wants, help, [field](std::string_view text, Options& options) {
                 if (text.empty()) return false;
                 options.*field = std::filesystem::path(text);
                 return true;
             }};
+}
+
+OptionRule Folder(std::string_view name, std::string_view value_name, std::string_view help,
+                  std::filesystem::path Options::*field) {
+    return Path(name, value_name, "a folder", help, field);
+}
+
+OptionRule File(std::string_view name, std::string_view value_name, std::string_view help,
+                std::filesystem::path Options::*field) {
+    return Path(name, value_name, "a file name", help, field);
 }
 
 OptionRule PositiveDuration(std::string_view name, std::string_view value_name,
@@ -104,20 +105,10 @@ OptionRule PositiveDuration(std::string_view name, std::string_view value_name,
     return {name, value_name, "a number of seconds above 0", help,
             [field](std::string_view text, Options& options) {
                 double value = 0.0;
-                if (!ParseReal(text, value) || value <= 0.0) return false;
+                if (!TextNumbers::Real(text, value) || value <= 0.0) return false;
                 options.*field = value;
                 return true;
             }};
-}
-
-// "540x960": two whole numbers from 1 to MaxFrameSide.
-bool ParseFrameSize(std::string_view text, FrameSize& size) {
-    const std::size_t cross = text.find('x');
-    if (cross == std::string_view::npos) return false;
-    if (!ParseWhole(text.substr(0, cross), size.Width)) return false;
-    if (!ParseWhole(text.substr(cross + 1), size.Height)) return false;
-    const auto fits = [](int side) { return side >= 1 && side <= CommandLine::MaxFrameSide; };
-    return fits(size.Width) && fits(size.Height);
 }
 
 OptionRule Size(std::string_view name, std::string_view value_name, std::string_view help,
@@ -125,7 +116,7 @@ OptionRule Size(std::string_view name, std::string_view value_name, std::string_
     return {name, value_name, "a size WxH of whole numbers from 1 to 8192, such as 540x960", help,
             [field](std::string_view text, Options& options) {
                 FrameSize size;
-                if (!ParseFrameSize(text, size)) return false;
+                if (!CommandLine::ParseFrameSize(text, size)) return false;
                 options.*field = size;
                 return true;
             }};
@@ -164,6 +155,24 @@ const std::vector<OptionRule>& Rules() {
                    "with --autoplay: write a JSON summary of the run to FILE (- for standard "
                    "output)",
                    &Options::Report),
+        File("--input", "FILE",
+             "play the pointer from FILE (written by --record, or by hand: see "
+             "docs/input-files.md) instead of the player, whose pointer is then ignored; without "
+             "--frames the run stops where the recording stopped, and without --size it runs at "
+             "the recorded screen size",
+             &Options::InputFile),
+        File("--record", "FILE",
+             "write the pointer of the run (the player's, the bot's or --input's) to FILE as "
+             "it goes, for --input to play again",
+             &Options::RecordFile),
+        File("--digest", "FILE",
+             "write a digest of the world after every frame to FILE (the frame number and a "
+             "hash, one line each), to compare two runs frame by frame",
+             &Options::DigestFile),
+        Text("--scene", "NAME", "a scene name",
+             "start the scene NAME of content/scenes/index.json, listed as a level or not; "
+             "next and restart play it again, and nothing the run changes is saved",
+             &Options::Scene),
         Flag("--export-scene-info",
              "write the configured scene list to AppData/sceneinfo.xml "
              "in the data folder at start-up",
@@ -185,8 +194,8 @@ const std::vector<OptionRule>& Rules() {
                          "is taken after the first frame",
                          &Options::ScreenshotEverySeconds),
         Size("--size", "WxH",
-             "frame size in pixels, of the window or of headless shots (default "
-             "540x960, portrait)",
+             "frame size in pixels, of the window or of a headless run and its shots "
+             "(default 540x960, portrait; headless without shots: 1080x1920)",
              &Options::Size),
         Flag("--gallery",
              "show every model of the content folder turning on a stand, a few at a time "
@@ -252,17 +261,19 @@ std::string CheckCombination(const Options& options) {
         const Options alone{.ContentDir = options.ContentDir, .CheckContent = true};
         if (options.Headless != alone.Headless || options.Frames || options.FrameSeconds ||
             options.Seed != alone.Seed || !options.DataDir.empty() || options.Autoplay ||
-            options.Levels || options.Report || options.ExportSceneInfo ||
-            options.ImportSceneInfo || !options.ScreenshotDir.empty() ||
+            options.Levels || options.Report || !options.InputFile.empty() ||
+            !options.RecordFile.empty() || !options.DigestFile.empty() || options.Scene ||
+            options.ExportSceneInfo || options.ImportSceneInfo || !options.ScreenshotDir.empty() ||
             options.ScreenshotEverySeconds || options.Size) {
             return "--check-content runs alone, with --content-dir at most";
         }
     }
     if (options.Gallery &&
-        (options.Autoplay || options.Levels || options.Report || options.ExportSceneInfo ||
-         options.ImportSceneInfo || options.CheckContent)) {
+        (options.Autoplay || options.Levels || options.Report || !options.InputFile.empty() ||
+         !options.RecordFile.empty() || !options.DigestFile.empty() || options.Scene ||
+         options.ExportSceneInfo || options.ImportSceneInfo || options.CheckContent)) {
         return "--gallery shows models only: it takes no --autoplay, --levels, --report, "
-               "--check-content or scene-info option";
+               "--input, --record, --digest, --scene, --check-content or scene-info option";
     }
     if (options.FrameSeconds && !options.Headless) {
         return "--frame-time works only with --headless (a window runs in real time)";
@@ -272,6 +283,12 @@ std::string CheckCombination(const Options& options) {
         return "--screenshot-every works only with --screenshot";
     }
     if (options.Report && !options.Autoplay) return "--report works only with --autoplay";
+    if (!options.InputFile.empty() && options.Autoplay) {
+        return "--input and --autoplay both play the pointer: give one of them";
+    }
+    if (options.Scene && (options.ExportSceneInfo || options.ImportSceneInfo)) {
+        return "--scene plays one scene outside the progression: it takes no scene-info option";
+    }
     return {};
 }
 
@@ -329,6 +346,15 @@ CommandLineResult CommandLine::Parse(std::span<const std::string_view> arguments
         return Bad(std::move(problem));
     }
     return result;
+}
+
+bool CommandLine::ParseFrameSize(std::string_view text, FrameSize& size) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) return false;
+    if (!TextNumbers::Whole(text.substr(0, cross), size.Width)) return false;
+    if (!TextNumbers::Whole(text.substr(cross + 1), size.Height)) return false;
+    const auto fits = [](int side) { return side >= 1 && side <= MaxFrameSide; };
+    return fits(size.Width) && fits(size.Height);
 }
 
 CommandLineResult CommandLine::Parse(int argc, const char* const* argv) {

@@ -35,6 +35,15 @@ struct CommandLineOptions {
     std::optional<int> Levels{};
     // With --autoplay: where the JSON summary goes; "-" is standard output. Empty: none.
     std::optional<std::string> Report{};
+    // Play the pointer from this file instead of the player (or the bot). Empty: none.
+    std::filesystem::path InputFile{};
+    // Write the run's pointer to this file as it goes. Empty: none.
+    std::filesystem::path RecordFile{};
+    // Write a digest of the world after every frame to this file. Empty: none.
+    std::filesystem::path DigestFile{};
+    // Start this scene instead of the progression's, and play it again on next and restart;
+    // nothing the run changes is saved. Empty: the normal game.
+    std::optional<std::string> Scene{};
     // Write the configured scene list to the data folder, or read it from there, once at start.
     bool ExportSceneInfo = false;
     bool ImportSceneInfo = false;
@@ -76,6 +85,9 @@ public:
     // `arguments` leaves out the program name.
     static CommandLineResult Parse(std::span<const std::string_view> arguments);
     static CommandLineResult Parse(int argc, const char* const* argv);
+
+    // "540x960": two whole numbers from 1 to MaxFrameSide.
+    static bool ParseFrameSize(std::string_view text, FrameSize& size);
 
     // "usage: carryon [--headless] [--frames N] ..."
     static std::string UsageLine();

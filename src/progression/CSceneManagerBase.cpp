@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "app/level/CLevelManagerBase.h"
 #include "app/subjects/CGameSubjects.h"
@@ -86,9 +87,14 @@ void CSceneManagerBase::Awake() {
         return;
     }
     Instance = platform::Ref<CSceneManagerBase>(this);
+    pinned_scene_ = std::exchange(pin_requested_, {});
     SceneLevelCounts.assign(static_cast<std::size_t>(std::max(0, GetBuildSceneCount())), 0);
-    BuildSortedList();
-    LoadSceneLevelInfo();
+    if (IsScenePinned()) {
+        PinScene();
+    } else {
+        BuildSortedList();
+        LoadSceneLevelInfo();
+    }
     ListenForFailedLoads();
     GetSceneObject().SetDontDestroyOnLoad(true);
 }
@@ -260,6 +266,10 @@ void CSceneManagerBase::LoadSceneAt(int position) {
 
 void CSceneManagerBase::LoadStartupScene() {
     RememberCountersBeforeLoad();
+    if (IsScenePinned()) {
+        LoadSceneAt(LastSceneInd);
+        return;
+    }
     const CSceneConfigEntry* entry = SortedEntry(CurrentSceneInd);
     if (!entry) {
         platform::Log::Error("CSceneManagerBase: no configured scene at CurrentSceneInd " +
@@ -293,6 +303,11 @@ void CSceneManagerBase::LoadStartupScene() {
 
 void CSceneManagerBase::LoadNextScene() {
     RememberCountersBeforeLoad();
+    if (IsScenePinned()) {
+        PlayPinnedSceneAgain();
+        ++TotalLevelPlayedInSession;
+        return;
+    }
     if (MoveOnToNextScene()) ++TotalLevelPlayedInSession;
 }
 
@@ -421,6 +436,10 @@ void CSceneManagerBase::ReloadScene(int /*level_index*/) {
 
 void CSceneManagerBase::LoadSpecificScene(int scene_ind) {
     RememberCountersBeforeLoad();
+    if (IsScenePinned()) {
+        PlayPinnedSceneAgain();
+        return;
+    }
     if (!SortedEntry(scene_ind)) {
         platform::Log::Error("CSceneManagerBase::LoadSpecificScene: " + std::to_string(scene_ind) +
                              " is no position of the scene list (" +
@@ -435,6 +454,10 @@ void CSceneManagerBase::LoadSpecificScene(int scene_ind) {
 
 void CSceneManagerBase::LoadPreviousScene() {
     RememberCountersBeforeLoad();
+    if (IsScenePinned()) {
+        PlayPinnedSceneAgain();
+        return;
+    }
     // Position 0 is the start-up scene itself, never one to go back to.
     if (sorted_.size() < 2) {
         platform::Log::Error("CSceneManagerBase::LoadPreviousScene: no level scene is configured");
@@ -464,6 +487,8 @@ void CSceneManagerBase::SetScreenResolutionPercent(float val_percent) {
 // Debug reset
 
 void CSceneManagerBase::ReadDebugKeys() {
+    // A pinned run stores no progression: there is none to reset.
+    if (IsScenePinned()) return;
     const platform::Input& input = GetInput();
     if (input.KeyHeld(platform::KeyCode::LeftShift) &&
         input.KeyPressedThisFrame(platform::KeyCode::Backspace)) {

@@ -23,6 +23,13 @@ public:
     static void RequestSceneInfoExportOnce() { export_requested_once_ = true; }
     static void RequestSceneInfoImportOnce() { import_requested_once_ = true; }
 
+    // For this run only (the command line's --scene): the next manager to wake plays `scene`
+    // and only it, from a fresh progression that is never stored; next, restart and every other
+    // load play it again (CSceneManagerBasePinnedScene.cpp). Empty cancels a request not taken.
+    static void PinSceneForThisRun(std::string scene) { pin_requested_ = std::move(scene); }
+    // The scene every load plays; empty in the normal progression.
+    const std::string& GetPinnedScene() const { return pinned_scene_; }
+
     void ReadFields(platform::FieldReader& fields) override;
     void Awake() override;
     void Start() override;
@@ -182,11 +189,18 @@ private:
     bool HasPlayableScene() const;
     void RememberCountersBeforeLoad();
     // "IsPreviousLevelCompleted", stored at once.
-    static void StorePreviousLevelCompleted(bool val);
+    void StorePreviousLevelCompleted(bool val);
     void ValidateStoredPositions();
     void ReadDebugKeys();
     void ResetProgression();
     const CSceneConfigEntry* CurrentEntry() const { return GetSortedSceneEntry(LastSceneInd); }
+    bool IsScenePinned() const { return !pinned_scene_.empty(); }
+    // Makes the pinned scene an entry of the progression and the one being played.
+    void PinScene();
+    // Next (or any other move) in a pinned run: the pinned scene again, as a fresh play.
+    void PlayPinnedSceneAgain();
+    // A pinned scene that cannot be loaded ends the run: there is no other scene to go on with.
+    void EndPinnedRun();
 
     // Positions of the sorted list, as indices into SceneConfigEntries: the sorted list and the
     // configured one share their entries.
@@ -195,6 +209,9 @@ private:
     std::vector<std::string> failure_reasons_;  // every scene left out in this run, and why
     CountersBeforeLoad counters_before_load_;
 
+    std::string pinned_scene_;
+
+    static inline std::string pin_requested_;
     static inline bool export_requested_once_ = false;
     static inline bool import_requested_once_ = false;
 };

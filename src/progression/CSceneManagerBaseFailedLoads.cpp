@@ -56,6 +56,10 @@ void CSceneManagerBase::OnSceneLoadFailed(const std::string& scene, const std::s
 
 void CSceneManagerBase::GoOnAfterFailedLoads() {
     if (failed_loads_.empty()) return;
+    if (IsScenePinned()) {
+        EndPinnedRun();
+        return;
+    }
     for (const FailedLoad& failed : failed_loads_) {
         for (CSceneConfigEntry& entry : SceneConfigEntries) {
             if (entry.SceneName == failed.Scene) entry.LoadFailed = true;

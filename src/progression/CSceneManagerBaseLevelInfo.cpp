@@ -34,10 +34,13 @@ void CSceneManagerBase::SetIsPreviousLevelCompleted(bool val) {
 }
 
 void CSceneManagerBase::StorePreviousLevelCompleted(bool val) {
+    if (IsScenePinned()) return;
     CPrefKeyManager::SetKeyVal(IsPreviousLevelCompletedKey, val ? 1 : 0);
 }
 
 void CSceneManagerBase::SaveSceneLevelInfo() {
+    // A pinned run leaves the stored progression as the normal game left it.
+    if (IsScenePinned()) return;
     CPrefKeyManager::SetKeyVal(CurrentSceneIndKey, CurrentSceneInd);
     CPrefKeyManager::SetKeyVal(LoopCountKey, LoopCount);
     CPrefKeyManager::SetKeyVal(LastSceneIndKey, LastSceneInd);

@@ -42,6 +42,21 @@ TEST(CommandLine, GoodCommandLinesSetTheirOptions) {
         {"the bot in a window, report to a file",
          {"--autoplay", "--report=run.json"},
          {.Autoplay = true, .Report = "run.json"}},
+        {"a recorded run played again, recorded and digested",
+         {"--headless", "--input", "run.txt", "--record=again.txt", "--digest", "digest.txt"},
+         {.Headless = true,
+          .InputFile = "run.txt",
+          .RecordFile = "again.txt",
+          .DigestFile = "digest.txt"}},
+        {"the bot recorded in a window",
+         {"--autoplay", "--record", "bot.txt"},
+         {.Autoplay = true, .RecordFile = "bot.txt"}},
+        {"one scene with the bot",
+         {"--scene", "Level07", "--autoplay", "--levels", "3"},
+         {.Autoplay = true, .Levels = 3, .Scene = "Level07"}},
+        {"one scene played from a file",
+         {"--scene=Bonus01", "--input", "drag.txt"},
+         {.InputFile = "drag.txt", .Scene = "Bonus01"}},
         {"scene list export and import",
          {"--export-scene-info", "--import-scene-info"},
          {.ExportSceneInfo = true, .ImportSceneInfo = true}},
@@ -75,6 +90,10 @@ TEST(CommandLine, GoodCommandLinesSetTheirOptions) {
         EXPECT_EQ(got.Autoplay, c.expected.Autoplay);
         EXPECT_EQ(got.Levels, c.expected.Levels);
         EXPECT_EQ(got.Report, c.expected.Report);
+        EXPECT_EQ(got.InputFile, c.expected.InputFile);
+        EXPECT_EQ(got.RecordFile, c.expected.RecordFile);
+        EXPECT_EQ(got.DigestFile, c.expected.DigestFile);
+        EXPECT_EQ(got.Scene, c.expected.Scene);
         EXPECT_EQ(got.ExportSceneInfo, c.expected.ExportSceneInfo);
         EXPECT_EQ(got.ImportSceneInfo, c.expected.ImportSceneInfo);
         EXPECT_EQ(got.CheckContent, c.expected.CheckContent);
@@ -156,8 +175,33 @@ TEST(CommandLine, BadCommandLinesNameTheOptionAndTheValueAndExitWithTwo) {
          "--report needs a file name, or - for standard output, got \"\""},
         {"the gallery with the bot",
          {"--gallery", "--autoplay"},
-         "--gallery shows models only: it takes no --autoplay, --levels, --report, "
-         "--check-content or scene-info option"},
+         "--gallery shows models only: it takes no --autoplay, --levels, --report, --input, "
+         "--record, --digest, --scene, --check-content or scene-info option"},
+        {"the gallery recorded",
+         {"--gallery", "--record", "r.txt"},
+         "--gallery shows models only: it takes no --autoplay, --levels, --report, --input, "
+         "--record, --digest, --scene, --check-content or scene-info option"},
+        {"a file and the bot both playing",
+         {"--headless", "--autoplay", "--input", "run.txt"},
+         "--input and --autoplay both play the pointer: give one of them"},
+        {"an input file without a name", {"--input="}, "--input needs a file name, got \"\""},
+        {"a recording without a file", {"--record"}, "--record needs a file name, got nothing"},
+        {"a digest followed by an option",
+         {"--digest", "--headless"},
+         "--digest needs a file name, got nothing"},
+        {"an empty scene name", {"--scene="}, "--scene needs a scene name, got \"\""},
+        {"one scene and the scene list export",
+         {"--scene", "Level01", "--export-scene-info"},
+         "--scene plays one scene outside the progression: it takes no scene-info option"},
+        {"one scene and the scene list import",
+         {"--import-scene-info", "--scene", "Level01"},
+         "--scene plays one scene outside the progression: it takes no scene-info option"},
+        {"the content check with a scene",
+         {"--check-content", "--scene", "Level01"},
+         "--check-content runs alone, with --content-dir at most"},
+        {"the content check with an input file",
+         {"--check-content", "--input", "run.txt"},
+         "--check-content runs alone, with --content-dir at most"},
         {"the content check with a run",
          {"--check-content", "--headless"},
          "--check-content runs alone, with --content-dir at most"},
@@ -205,9 +249,10 @@ TEST(CommandLine, HelpWinsOverEverythingElseAndListsEveryOption) {
     EXPECT_EQ(CommandLine::Report(result, out, errors), 0);
     EXPECT_EQ(errors.str(), "");
     const std::string help = out.str();
-    for (const char* option : {"--headless", "--frames N", "--frame-time SECONDS", "--seed S",
-                               "--data-dir DIR", "--content-dir DIR", "--screenshot DIR",
-                               "--screenshot-every SECONDS", "--size WxH", "--help"}) {
+    for (const char* option :
+         {"--headless", "--frames N", "--frame-time SECONDS", "--seed S", "--data-dir DIR",
+          "--content-dir DIR", "--screenshot DIR", "--screenshot-every SECONDS", "--size WxH",
+          "--input FILE", "--record FILE", "--digest FILE", "--scene NAME", "--help"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
         EXPECT_NE(CommandLine::UsageLine().find(option), std::string::npos) << option;
     }

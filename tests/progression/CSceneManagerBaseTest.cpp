@@ -778,3 +778,59 @@ TEST_F(SceneProgression, WithoutASceneSystemALoadIsAnErrorLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneProgression, APinnedSceneIsPlayedByEveryLoadAndTheStoredProgressionStaysAsItWas) {
+    struct Case {
+        const char* name;
+        const char* scene;
+        int level_index;
+        bool failable;
+    };
+    const Case cases[] = {
+        {"a scene of the list keeps its place", "L2", 2, true},
+        {"a scene out of the list plays as a regular one after it", "Extra", 4, true},
+        {"a special scene keeps its kind", "Boss", 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrefsScope stored;
+        // A player in the second loop, in the middle of L3.
+        for (const char* key : {"CurrentSceneInd", "LastSceneInd", "LastFoundSceneInd"}) {
+            stored.Store().SetInt(key, 3);
+        }
+        stored.Store().SetInt("LoopCount", 2);
+        stored.Store().SetInt("IsPreviousLevelCompleted", 1);
+        const platform::PrefValues before = stored.Store().Values();
+
+        SceneSetup setup = ThreeLevels();
+        setup.Entries.push_back(Entry("Boss", ESceneType::Special));
+        setup.BuildSceneCount = 6;
+        CSceneManagerBase::PinSceneForThisRun(c.scene);
+        RecordingSceneManager& manager = Launch(setup);
+        EXPECT_EQ(manager.GetPinnedScene(), c.scene);
+        EXPECT_EQ(manager.GetCurrentLevelName(), c.scene);
+        EXPECT_EQ(manager.GetLevelIndex(), c.level_index);
+        EXPECT_EQ(manager.GetIsLevelFailableOrWinable(), c.failable);
+
+        manager.SetIsPreviousLevelCompleted(true);
+        manager.LoadNextScene();
+        manager.ReloadCurrentScene(true);
+        manager.ReloadScene(0);
+        manager.LoadSpecificScene(1);
+        manager.LoadPreviousScene();
+        EXPECT_EQ(manager.Loads, Names(6, c.scene));
+        EXPECT_EQ(manager.GetLevelIndex(), c.level_index) << "next plays the same level again";
+        EXPECT_EQ(manager.GetTotalLevelPlayedInSession(), 3) << "next and the two reloads";
+        EXPECT_EQ(stored.Store().Values(), before);
+    }
+}
+
+TEST_F(SceneProgression, APinRequestIsTakenOnceByTheManagerThatWakes) {
+    CSceneManagerBase::PinSceneForThisRun("L3");
+    EXPECT_EQ(Launch(ThreeLevels()).Loads, Names{"L3"});
+    EXPECT_EQ(Launch(ThreeLevels()).Loads, Names{"L1"}) << "the next launch is the normal game";
+}
+
+}  // namespace

@@ -1,8 +1,11 @@
 #include "main/autoplay/AutoplayBot.h"
 
+#include <optional>
+
 #include "app/game/CGameManagerBase.h"
 #include "app/shell/CAppBase.h"
 #include "platform/scene/content/Scenes.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/CUserPersistentData.h"
 #include "ui/CGameplayUIBase.h"
@@ -19,6 +22,18 @@ const char* ResultName(EEndGameState state) {
             break;
     }
     return "YetUndetermined";
+}
+
+// The centre of the won level's NEXT button; empty while it is not on the screen.
+std::optional<platform::Vec2> NextButtonCentre() {
+    const CGameplayUIBase* ui = CGameplayUIBase::Instance.Get();
+    const platform::SceneObject* panel = ui ? ui->PanalGameEndWithSuccess.Get() : nullptr;
+    if (!panel || !panel->ActiveInHierarchy()) return std::nullopt;
+    const platform::SceneObject* button = panel->FindChild("NextButton");
+    if (!button || !button->ActiveInHierarchy()) return std::nullopt;
+    auto* rect = button->GetComponent<platform::RectTransform>();
+    if (!rect) return std::nullopt;
+    return rect->ScreenRect().Center();
 }
 
 bool IsMenu(EAppState state) { return state == EAppState::MainMenuEntered; }
@@ -61,12 +76,16 @@ void AutoplayBot::AfterLateUpdate(platform::World& world) {
 
 void AutoplayBot::Watch(platform::World& world, CAppBase& app) {
     const EAppState state = app.AppState;
+    // The NEXT button took the player on.
+    if (phase_ == Phase::Result && !IsResult(state)) EnterMenu();
     if (phase_ == Phase::Menu && IsMenu(state)) OnMenu(world);
     if (phase_ != Phase::Playing && IsPlaying(state)) OnLevelStarted(world);
     if (phase_ == Phase::Playing && IsResult(state)) {
         RecordLevel(world);
         phase_ = Phase::Result;
         result_shown_sec_ = world.Time().TimeSinceStart();
+        result_recorded_ = false;
+        next_tapped_ = false;
     }
     if (phase_ == Phase::Result) OnResult(world, app);
 }
@@ -110,14 +129,31 @@ void AutoplayBot::RecordLevel(platform::World& world) {
 
 void AutoplayBot::OnResult(platform::World& world, CAppBase& app) {
     if (world.Time().TimeSinceStart() - result_shown_sec_ < ResultPauseSec) return;
-    if (CUserPersistentData* data = CUserPersistentData::Instance.Get()) {
-        pending_.TotalCoinsAfter = data->GetTotalCoins();
+    if (!result_recorded_) {
+        if (CUserPersistentData* data = CUserPersistentData::Instance.Get()) {
+            pending_.TotalCoinsAfter = data->GetTotalCoins();
+        }
+        report_.Levels.push_back(pending_);
+        result_recorded_ = true;
+        if (Finished()) {
+            phase_ = Phase::Done;
+            world.RequestQuit();
+            return;
+        }
     }
-    report_.Levels.push_back(pending_);
-    if (Finished()) {
-        phase_ = Phase::Done;
-        world.RequestQuit();
-        return;
+    TakeNextLevel(world, app);
+}
+
+void AutoplayBot::TakeNextLevel(platform::World& world, CAppBase& app) {
+    const double now = world.Time().TimeSinceStart();
+    if (next_tapped_ && now - last_tap_sec_ < RetapAfterSec) return;
+    if (!next_tapped_) {
+        if (const std::optional<platform::Vec2> next = NextButtonCentre()) {
+            next_tapped_ = true;
+            last_tap_sec_ = now;
+            Tap(world, *next);
+            return;
+        }
     }
     EnterMenu();
     app.OnNextLevelClicked();
@@ -125,8 +161,11 @@ void AutoplayBot::OnResult(platform::World& world, CAppBase& app) {
 
 void AutoplayBot::TapScreenCentre(platform::World& world) {
     const platform::Screen& screen = world.GetScreen();
-    const platform::Vec2 centre{screen.Width * 0.5f, screen.Height * 0.5f};
+    Tap(world, {screen.Width * 0.5f, screen.Height * 0.5f});
+}
+
+void AutoplayBot::Tap(platform::World& world, platform::Vec2 position) {
     // Pressed on the next frame, released on the one after: a full tap.
     const std::int64_t next = world.Time().FrameCount() + 1;
-    taps_ = platform::InputScript().Press(next, centre).Release(next + 1, centre);
+    taps_ = platform::InputScript().Press(next, position).Release(next + 1, position);
 }

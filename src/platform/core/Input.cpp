@@ -22,6 +22,7 @@ void Input::Latch() {
     pressed_ = raw_pressed_;
     released_ = raw_released_;
     held_ = raw_down_ || (raw_pressed_ && raw_released_);
+    down_at_latch_ = raw_down_;
     position_ = raw_position_;
     raw_pressed_ = false;
     raw_released_ = false;

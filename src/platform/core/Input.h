@@ -32,6 +32,9 @@ public:
     bool PointerPressedThisFrame() const { return pressed_; }
     bool PointerReleasedThisFrame() const { return released_; }
     bool PointerHeld() const { return held_; }
+    // Whether the pointer was down when the frame was latched. PointerHeld() also counts a tap
+    // that went down and up before the frame; this tells a recorder how the frame left it.
+    bool PointerDownAtLatch() const { return down_at_latch_; }
     Vec2 PointerPosition() const { return position_; }
     bool KeyHeld(KeyCode key) const { return keys_held_[Index(key)]; }
     bool KeyPressedThisFrame(KeyCode key) const { return keys_pressed_[Index(key)]; }
@@ -52,6 +55,7 @@ private:
     bool pressed_ = false;
     bool released_ = false;
     bool held_ = false;
+    bool down_at_latch_ = false;
     Vec2 position_{0.0f, 0.0f};
     std::array<bool, KeyCount> keys_held_{};
     std::array<bool, KeyCount> keys_pressed_{};

@@ -1,6 +1,7 @@
 #pragma once
 // The world's seeded random generator. Its own arithmetic (not <random>'s distributions, which
 // differ between standard libraries) so a seed gives the same draws natively and on the web.
+#include <array>
 #include <cstdint>
 
 #include "platform/core/Math.h"
@@ -26,8 +27,12 @@ public:
 
     std::uint64_t NextU64();
 
+    // Where the generator stands, for digests of the world: two generators seeded alike that
+    // gave the same number of draws agree.
+    const std::array<std::uint64_t, 4>& State() const { return state_; }
+
 private:
-    std::uint64_t state_[4] = {};
+    std::array<std::uint64_t, 4> state_{};
     std::uint64_t seed_ = 1;
 };
 

@@ -66,6 +66,12 @@ public:
     template <class T>
     std::vector<T*> FindComponents() const;
     std::size_t ObjectCount() const { return objects_.size(); }
+    // Every object in creation order, for tools that look at the whole world once a frame at
+    // most (the frame digest); the game's own work finds what it needs through references.
+    template <class Visit>
+    void ForEachObject(Visit&& visit) const {
+        for (const std::unique_ptr<SceneObject>& object : objects_) visit(*object);
+    }
 
     // Components added while a suspension is alive are created (Awake, OnEnable) when the
     // outermost one ends, so that a whole scene is built before any of it wakes up. One opened
@@ -113,6 +119,7 @@ public:
     const Input& GetInput() const { return input_; }
     Screen& GetScreen() { return screen_; }
     Random& Rng() { return random_; }
+    const Random& Rng() const { return random_; }
     PhysicsWorld& Physics() { return *physics_; }
     RoutineScheduler& Routines() { return routines_; }
 

@@ -83,6 +83,7 @@ int DesktopHost::Run(HostedApp& app) {
     World world(std::move(config));
     UpdateScreen(world.GetScreen(), window.Scale());
     window.SetInput(&world.GetInput());
+    window.SetPointerInput(options_.WindowPointer);
     world.AddSystem(renderer);
 
     FramePacer pacer;

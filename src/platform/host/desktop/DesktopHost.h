@@ -26,6 +26,8 @@ struct DesktopHostOptions {
     int Width = 540;
     int Height = 960;
     std::string Title = "Carry-On";
+    // False: the window's mouse does not reach the game (a file plays the pointer); keys still do.
+    bool WindowPointer = true;
     // Save the window's frames as PNG files now and then; empty: none.
     std::optional<ScreenshotOptions> Screenshots{};
 };

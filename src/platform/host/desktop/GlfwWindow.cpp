@@ -85,13 +85,13 @@ Vec2 GlfwWindow::CursorPixels(double x, double y) const {
 
 void GlfwWindow::OnCursorPos(GLFWwindow* window, double x, double y) {
     auto* self = static_cast<GlfwWindow*>(glfwGetWindowUserPointer(window));
-    if (!self->input_) return;
+    if (!self->input_ || !self->pointer_input_) return;
     self->input_->FeedPointerPosition(self->CursorPixels(x, y));
 }
 
 void GlfwWindow::OnMouseButton(GLFWwindow* window, int button, int action, int /*mods*/) {
     auto* self = static_cast<GlfwWindow*>(glfwGetWindowUserPointer(window));
-    if (!self->input_ || button != GLFW_MOUSE_BUTTON_LEFT) return;
+    if (!self->input_ || !self->pointer_input_ || button != GLFW_MOUSE_BUTTON_LEFT) return;
     double x = 0.0;
     double y = 0.0;
     glfwGetCursorPos(window, &x, &y);

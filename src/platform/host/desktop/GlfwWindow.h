@@ -32,6 +32,8 @@ public:
 
     // Where mouse and key events go; null drops them.
     void SetInput(Input* input) { input_ = input; }
+    // False drops the mouse (the keys still go to the input).
+    void SetPointerInput(bool enabled) { pointer_input_ = enabled; }
     void PollEvents();
     bool ShouldClose() const;
     void SwapBuffers();
@@ -47,6 +49,7 @@ private:
     GLFWwindow* window_ = nullptr;
     bool glfw_started_ = false;
     Input* input_ = nullptr;
+    bool pointer_input_ = true;
 };
 
 }  // namespace platform

@@ -30,6 +30,10 @@ int HeadlessHost::Run(HostedApp& app) {
     config.Time = std::make_unique<FixedStepSource>(options_.FrameSeconds);
     config.Seed = options_.Seed;
     World world(std::move(config));
+    if (options_.ScreenWidth > 0 && options_.ScreenHeight > 0) {
+        world.GetScreen().Width = options_.ScreenWidth;
+        world.GetScreen().Height = options_.ScreenHeight;
+    }
 
     bool ok = !rendering || rendering->Start(world, failure_);
     ok = ok && StartGuarded(app, world, failure_);

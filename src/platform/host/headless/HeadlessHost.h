@@ -19,6 +19,9 @@ struct HeadlessHostOptions {
     int Frames = DefaultFrames;
     double FrameSeconds = 1.0 / 60.0;
     std::uint64_t Seed = 1;
+    // The world's screen in pixels; 0 x 0 keeps the world's own. Screenshots give it their size.
+    int ScreenWidth = 0;
+    int ScreenHeight = 0;
     // Draw every frame offscreen and save shots. Empty: no GL at all, as fast as it gets.
     std::optional<ScreenshotOptions> Screenshots{};
 };

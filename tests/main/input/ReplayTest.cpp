@@ -1,0 +1,148 @@
+// Whole runs of the game recorded with --record and played again with --input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+#include "main/Application.h"
+#include "platform/host/ExitCode.h"
+#include "scenarios/GameSession.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using platform::ExitCode;
+using testsupport::ReadFile;
+
+// "" when the texts agree, else the first line where they part.
+std::string FirstDifference(const std::string& expected, const std::string& got) {
+    std::istringstream a(expected);
+    std::istringstream b(got);
+    std::string line_a;
+    std::string line_b;
+    for (int line = 1;; ++line) {
+        const bool more_a = static_cast<bool>(std::getline(a, line_a));
+        const bool more_b = static_cast<bool>(std::getline(b, line_b));
+        if (!more_a && !more_b) return "";
+        if (more_a != more_b || line_a != line_b) {
+            return "line " + std::to_string(line) + ": \"" + (more_a ? line_a : "") +
+                   "\" became \"" + (more_b ? line_b : "") + "\"";
+        }
+    }
+}
+
+int LineCount(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(Replay, ABotRunPlayedFromItsRecordingIsTheSameRunFrameByFrame) {
+    testsupport::LogCapture quiet;
+    scenario::ContentCopy content;
+    testsupport::TempFolder files("replay");
+    CommandLineOptions recorded = content.BotOptions(2);
+    recorded.Seed = 7;
+    recorded.RecordFile = files / "run.txt";
+    recorded.DigestFile = files / "recorded.digest";
+    ASSERT_EQ(Application::Run(recorded), ExitCode::Ok);
+
+    // The same seed, content and starting data (an empty folder), and no bot.
+    CommandLineOptions replayed;
+    replayed.Headless = true;
+    replayed.Seed = 7;
+    replayed.ContentDir = content.Content();
+    replayed.DataDir = files / "data";
+    replayed.InputFile = files / "run.txt";
+    replayed.RecordFile = files / "again.txt";
+    replayed.DigestFile = files / "replayed.digest";
+    std::ostringstream errors;
+    ASSERT_EQ(Application::Run(replayed, errors), ExitCode::Ok) << errors.str();
+
+    const std::string digest = ReadFile(files / "recorded.digest");
+    const std::string recording = ReadFile(files / "run.txt");
+    EXPECT_GT(LineCount(digest), 600) << "two levels, both taken through the NEXT button";
+    // The header, a tap to start each level and one on NEXT between them, the end.
+    EXPECT_EQ(LineCount(recording), 8) << recording;
+    EXPECT_EQ(FirstDifference(digest, ReadFile(files / "replayed.digest")), "");
+    EXPECT_EQ(FirstDifference(recording, ReadFile(files / "again.txt")), "");
+    EXPECT_EQ(ReadFile(files / "data" / Application::PrefsFileName),
+              ReadFile(content.Data() / Application::PrefsFileName))
+        << "the same coins and progression saved";
+}
+
+TEST(Replay, AHandWrittenDragReachesTheGamesPointer) {
+    testsupport::LogCapture quiet;
+    scenario::ContentCopy content;
+    testsupport::TempFolder files("replay");
+    // The example of docs/input-files.md.
+    const std::string drag =
+        "carryon-input 1 390x844\n"
+        "# press at frame 60, drag to the right over 20 frames, lift\n"
+        "60 press 195 600\n"
+        "65 move 220 600\n"
+        "70 move 245 600\n"
+        "75 move 270 600\n"
+        "80 release 295 600\n";
+    testsupport::WriteFile(files / "drag.txt", drag);
+    CommandLineOptions options;
+    options.Headless = true;
+    options.ContentDir = content.Content();
+    options.DataDir = content.Data();
+    options.InputFile = files / "drag.txt";
+    options.RecordFile = files / "seen.txt";
+    options.Frames = 90;
+    std::ostringstream errors;
+    ASSERT_EQ(Application::Run(options, errors), ExitCode::Ok) << errors.str();
+    // What the frames latched, recorded again: the drag as written, on the file's screen size.
+    EXPECT_EQ(ReadFile(files / "seen.txt"),
+              "carryon-input 1 390x844\n60 press 195 600\n65 move 220 600\n70 move 245 600\n"
+              "75 move 270 600\n80 release 295 600\n90 end\n");
+}
+
+TEST(Replay, AFileThatCannotBePlayedStopsTheRunBeforeItStarts) {
+    testsupport::LogCapture quiet;
+    scenario::ContentCopy content;
+    testsupport::TempFolder files("replay");
+    testsupport::WriteFile(files / "bad.txt",
+                           "carryon-input 1 540x960\n60 press 100 100\n61 press 1 1\n");
+    struct Case {
+        const char* name;
+        std::filesystem::path input;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"a malformed line", files / "bad.txt",
+         "carryon: " + (files / "bad.txt").string() +
+             ":3: a press at frame 61 while the pointer is down: a release must come first\n"},
+        {"a missing file", files / "none.txt",
+         "carryon: cannot read the input file " + (files / "none.txt").string() +
+             ": No such file or directory\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommandLineOptions options;
+        options.Headless = true;
+        options.ContentDir = content.Content();
+        options.DataDir = content.Data();
+        options.InputFile = c.input;
+        std::ostringstream errors;
+        EXPECT_EQ(Application::Run(options, errors), ExitCode::BadUsage);
+        EXPECT_EQ(errors.str(), c.says);
+        EXPECT_FALSE(std::filesystem::exists(content.Data() / Application::PrefsFileName))
+            << "the game did not start";
+    }
+}
+
+TEST(Replay, ARecordingThatCannotBeWrittenFailsTheStartUpNamingTheFile) {
+    testsupport::LogCapture quiet;
+    scenario::ContentCopy content;
+    CommandLineOptions options = content.BotOptions(1);
+    options.RecordFile = content.Data() / "no-such-folder" / "run.txt";
+    std::ostringstream errors;
+    EXPECT_EQ(Application::Run(options, errors), ExitCode::Failure);
+    EXPECT_EQ(errors.str(), "start-up failed: cannot write the pointer recording " +
+                                options.RecordFile.string() + ": No such file or directory\n");
+}
+
+}  // namespace
