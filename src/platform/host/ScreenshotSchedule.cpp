@@ -7,10 +7,14 @@
 namespace platform {
 
 bool ScreenshotSchedule::Due(const World& world) {
-    // Half a frame of slack, so that float time does not push a due shot a frame late.
     const Clock& clock = world.Time();
-    if (!WillBeDue(clock.UnscaledTimeSinceStart(), clock.UnscaledDeltaTime())) return false;
-    const double now = clock.UnscaledTimeSinceStart() + 0.5 * clock.UnscaledDeltaTime();
+    return TakeIfDue(clock.UnscaledTimeSinceStart(), clock.UnscaledDeltaTime());
+}
+
+bool ScreenshotSchedule::TakeIfDue(double unscaled_seconds, double delta_seconds) {
+    // Half a frame of slack, so that float time does not push a due shot a frame late.
+    const double now = unscaled_seconds + 0.5 * delta_seconds;
+    if (now < next_seconds_) return false;
     while (next_seconds_ <= now) next_seconds_ += every_seconds_;
     return true;
 }

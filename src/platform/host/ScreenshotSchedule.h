@@ -13,11 +13,10 @@ public:
     explicit ScreenshotSchedule(double every_seconds) : every_seconds_(every_seconds) {}
     // True once per interval, at the end of the first frame that reaches it.
     bool Due(const World& world);
-    // Whether a frame that ends at `unscaled_seconds` after a step of `delta_seconds` will be
-    // due, without taking the shot: a headless run draws only the frames it keeps.
-    bool WillBeDue(double unscaled_seconds, double delta_seconds) const {
-        return unscaled_seconds + 0.5 * delta_seconds >= next_seconds_;
-    }
+    // The same decision for a frame that will end at `unscaled_seconds` after a step of
+    // `delta_seconds`, taken before the frame runs: a headless run draws only the frames it
+    // keeps, so the decision made before the frame is the one the shot must follow.
+    bool TakeIfDue(double unscaled_seconds, double delta_seconds);
     static std::filesystem::path ShotFile(const std::filesystem::path& folder, std::int64_t frame);
 
 private:

@@ -72,6 +72,25 @@ TEST(HeadlessScreenshots, AreNumberedByFrameAtTheGameTimePaceAndOfTheAskedSize) 
     EXPECT_EQ(height, 50);
 }
 
+// An interval that falls on half frames (0.625 s is 37.5 frames of 1/60 s) once shot a frame it
+// had not drawn, saving the last drawn picture again.
+TEST(HeadlessScreenshots, EveryShotIsOfAFrameThatWasDrawn) {
+    for (const double every : {0.625, 0.25, 1.0 / 3.0}) {
+        SCOPED_TRACE(every);
+        testsupport::TempFolder folder("shots");
+        HeadlessHostOptions options;
+        options.Frames = 400;
+        options.FrameSeconds = 1.0 / 60.0;
+        options.Screenshots = ScreenshotOptions{folder.Path(), every, 8, 8};
+        std::ostringstream errors;
+        HeadlessHost host(options, errors);
+        EmptyApp app;
+        ASSERT_EQ(host.Run(app), ExitCode::Ok) << errors.str();
+        EXPECT_GT(host.ShotsWritten(), 5);
+        EXPECT_EQ(host.FramesDrawn(), host.ShotsWritten());
+    }
+}
+
 TEST(HeadlessScreenshots, AFolderThatCannotBeMadeFailsTheRunBeforeAnyFrame) {
     testsupport::TempFolder folder("shots");
     testsupport::WriteFile(folder.Path() / "file", "not a folder");

@@ -52,7 +52,8 @@ void OffscreenRendering::BeforeFrame(const World& world, double frame_seconds) {
     if (!target_ || !renderer_) return;
     target_->Bind();
     const double end_of_frame = world.Time().UnscaledTimeSinceStart() + frame_seconds;
-    renderer_->SetDrawing(schedule_.WillBeDue(end_of_frame, frame_seconds));
+    shot_due_ = schedule_.TakeIfDue(end_of_frame, frame_seconds);
+    renderer_->SetDrawing(shot_due_);
 }
 
 std::int64_t OffscreenRendering::FramesDrawn() const {
@@ -60,7 +61,9 @@ std::int64_t OffscreenRendering::FramesDrawn() const {
 }
 
 bool OffscreenRendering::AfterFrame(World& world, std::string& error) {
-    if (!renderer_ || !schedule_.Due(world)) return true;
+    // The frame drawn is the frame shot: the decision was taken before it ran.
+    if (!renderer_ || !shot_due_) return true;
+    shot_due_ = false;
     return Shoot(world.Time().FrameCount(), error);
 }
 

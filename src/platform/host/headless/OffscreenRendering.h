@@ -50,6 +50,7 @@ private:
     std::unique_ptr<SceneRenderer> renderer_;
     std::vector<std::uint8_t> pixels_;
     ScreenshotSchedule schedule_;
+    bool shot_due_ = false;  // this frame is drawn, so it is shot
     int shots_written_ = 0;
 };
 
