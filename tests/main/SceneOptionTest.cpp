@@ -103,7 +103,7 @@ TEST(SceneOption, ANameOutsideTheIndexIsACommandLineErrorThatListsTheScenes) {
     const std::string index = (content.Content() / "scenes" / "index.json").string();
     const std::string known = "; the scenes to start are listed in " + index +
                               ": Level01, Level02, Level03, Level04, Level05, Bonus01, Level06, "
-                              "Level07, Level08, Level09, Level10";
+                              "Level07, Level08, Level09, Level10, Run";
     struct Case {
         const char* scene;
         std::string problem;

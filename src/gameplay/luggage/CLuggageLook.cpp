@@ -72,5 +72,24 @@ void CLuggageLook::Tint(platform::SceneObject& object, const char* part) {
         platform::Log::Error("CLuggageLook on '" + Name() + "': no MeshRenderer on " + part);
         return;
     }
-    renderer->Material()->SetColor(picked_color_);
+    renderer->SetSharedMaterial(TintedMaterial(renderer->SharedMaterial(), picked_color_));
+}
+
+// Suitcases of one colour share one material, so the renderer draws them together.
+std::shared_ptr<platform::Material> CLuggageLook::TintedMaterial(
+    const std::shared_ptr<platform::Material>& base, const platform::Vec4& color) {
+    struct Entry {
+        std::shared_ptr<platform::Material> Base;
+        platform::Vec4 Color;
+        std::shared_ptr<platform::Material> Tinted;
+    };
+    static std::vector<Entry> cache;
+    for (const Entry& entry : cache) {
+        if (entry.Base == base && entry.Color == color) return entry.Tinted;
+    }
+    auto tinted = base ? std::make_shared<platform::Material>(*base)
+                       : std::make_shared<platform::Material>("Default");
+    tinted->SetColor(color);
+    cache.push_back({base, color, tinted});
+    return tinted;
 }

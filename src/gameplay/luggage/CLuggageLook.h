@@ -4,10 +4,15 @@
 // renderer on child 1) with it, each through the renderer's own copy of its material; the
 // handle, the lining and the inside keep their colours. The models paint the shell a light
 // neutral, so the tint shows as the colour itself.
+#include <memory>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
+
+namespace platform {
+class Material;
+}
 
 class CLuggageLook : public platform::Component {
 public:
@@ -27,6 +32,8 @@ public:
 
 private:
     void Tint(platform::SceneObject& object, const char* part);
+    static std::shared_ptr<platform::Material> TintedMaterial(
+        const std::shared_ptr<platform::Material>& base, const platform::Vec4& color);
 
     platform::Vec4 picked_color_{1.0f};
 };

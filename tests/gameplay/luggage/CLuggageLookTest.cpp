@@ -32,13 +32,29 @@ TEST(CLuggageLook, TintsShellAndLidWithOneOfItsColoursAndNothingElse) {
     platform::SceneObject& lid = body.GetChild(CLuggageLook::LidChildIndex);
     for (platform::SceneObject* tinted : {&body, &lid}) {
         SCOPED_TRACE(tinted->Name());
-        ASSERT_TRUE(RendererOf(*tinted).HasInstance(0)) << "an own copy, not the shared material";
+        ASSERT_GT(RendererOf(*tinted).MaterialCount(), 0u);
         EXPECT_EQ(RendererOf(*tinted).SharedMaterial()->Color(), picked);
     }
     for (platform::SceneObject* kept :
          {&body.GetChild(0), &lid.GetChild(0), body.FindChild("Inside")}) {
         SCOPED_TRACE(kept->Name());
-        EXPECT_FALSE(RendererOf(*kept).MaterialCount() > 0 && RendererOf(*kept).HasInstance(0));
+        EXPECT_EQ(RendererOf(*kept).MaterialCount(), 0u) << "left with the model's own colours";
+    }
+}
+
+// One material per colour, so that suitcases of a colour are drawn together.
+TEST(CLuggageLook, SuitcasesOfOneColourShareTheirMaterial) {
+    testsupport::ShippedTemplates templates;
+    platform::World world;
+    std::vector<platform::SceneObject*> bodies;
+    for (int i = 0; i < 24; ++i) bodies.push_back(&templates.Build(world, "SuitcaseBody"));
+    for (platform::SceneObject* a : bodies) {
+        for (platform::SceneObject* b : bodies) {
+            const bool same_colour = a->GetComponent<CLuggageLook>()->PickedColor() ==
+                                     b->GetComponent<CLuggageLook>()->PickedColor();
+            EXPECT_EQ(RendererOf(*a).SharedMaterial() == RendererOf(*b).SharedMaterial(),
+                      same_colour);
+        }
     }
 }
 
