@@ -5,6 +5,21 @@
 find_program(CARRYON_NODE NAMES node nodejs REQUIRED)
 set(CARRYON_WEB_PACK "${PROJECT_SOURCE_DIR}/web/pack.js")
 set(CARRYON_WEB_SHELL "${PROJECT_SOURCE_DIR}/web/shell.html")
+
+# The page embeds a compact copy of content/ (web/pack-content.js), made again when a file of it
+# changes, and the pages link again after it.
+set(CARRYON_WEB_CONTENT "${CMAKE_BINARY_DIR}/content-packed")
+set(CARRYON_WEB_CONTENT_STAMP "${CMAKE_BINARY_DIR}/content-packed.stamp")
+file(GLOB_RECURSE CARRYON_CONTENT_FILES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/content/*")
+add_custom_command(
+    OUTPUT "${CARRYON_WEB_CONTENT_STAMP}"
+    COMMAND "${CARRYON_NODE}" "${PROJECT_SOURCE_DIR}/web/pack-content.js"
+            "${PROJECT_SOURCE_DIR}/content" "${CARRYON_WEB_CONTENT}"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${CARRYON_WEB_CONTENT_STAMP}"
+    DEPENDS ${CARRYON_CONTENT_FILES} "${PROJECT_SOURCE_DIR}/web/pack-content.js"
+    COMMENT "Packing the content for the page"
+    VERBATIM)
+add_custom_target(carryon_web_content DEPENDS "${CARRYON_WEB_CONTENT_STAMP}")
 set(CARRYON_WEB_LINK_OPTIONS
     -sSINGLE_FILE=1
     # Size first: wasm-opt shrinks the code at -Oz after the link.
@@ -21,14 +36,15 @@ set(CARRYON_WEB_LINK_OPTIONS
     # Emscripten would minify the page with htmlmin, which Debian does not package.
     -sMINIFY_HTML=0
     "--shell-file=${CARRYON_WEB_SHELL}"
-    "--embed-file=${PROJECT_SOURCE_DIR}/content@/content")
+    "--embed-file=${CARRYON_WEB_CONTENT}@/content")
 
 function(carryon_add_web_page target output_name)
     add_executable(${target} src/main/web/main_web.cpp ${ARGN})
     set_target_properties(${target} PROPERTIES
         OUTPUT_NAME "${output_name}" SUFFIX ".html"
         RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}"
-        LINK_DEPENDS "${CARRYON_WEB_SHELL};${CARRYON_WEB_PACK}")
+        LINK_DEPENDS "${CARRYON_WEB_SHELL};${CARRYON_WEB_PACK};${CARRYON_WEB_CONTENT_STAMP}")
+    add_dependencies(${target} carryon_web_content)
     target_link_libraries(${target} PRIVATE carryon_main carryon_host_web)
     target_link_options(${target} PRIVATE ${CARRYON_WEB_LINK_OPTIONS})
     add_custom_command(TARGET ${target} POST_BUILD

@@ -5,9 +5,11 @@
 # Run em++ with NODE_PATH=/usr/share/nodejs (the presets set it).
 
 # C++ exceptions are off by default in Emscripten; tests and the frame-boundary error report
-# need them. Set for every target, GoogleTest included, so the ABI matches.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# need them. WebAssembly's own exceptions (every browser with WebGL 2 and Node 20 run them) cost
+# far less code than the JavaScript emulation: the page's wasm is about a tenth smaller. Set for
+# every target, GoogleTest included, so the ABI matches.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 # Link-time optimisation: the page's wasm comes out about 7 % smaller.
 add_compile_options(-flto)
 add_link_options(-flto)
