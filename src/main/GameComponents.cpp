@@ -26,6 +26,8 @@
 #include "progression/CUserPersistentData.h"
 #include "progression/upgrade/CGenericUpgradeCostCalculator.h"
 #include "progression/upgrade/CUpgradableObjectBase.h"
+#include "services/haptics/CBuzzHapticImplementor.h"
+#include "services/haptics/CVibrationManager.h"
 #include "ui/CEffectManagerBase.h"
 #include "ui/CLifeController.h"
 #include "ui/CObjectVisibilityController.h"
@@ -61,6 +63,9 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<CLevelEndConveyner>("CLevelEndConveyner");
     registry.Register<CLevelEndTower>("CLevelEndTower");
     registry.Register<CEnvironment>("CEnvironment");
+    // Services
+    registry.Register<CVibrationManager>("CVibrationManager");
+    registry.Register<CBuzzHapticImplementor>("CBuzzHapticImplementor");
     // UI
     registry.Register<CProductSpecificGamePlayUI>("CProductSpecificGamePlayUI");
     registry.Register<CObjectVisibilityController>("CObjectVisibilityController");
