@@ -20,6 +20,7 @@ void CVibrationManager::Awake() {
     Instance = platform::Ref<CVibrationManager>(this);
     // Once, here: a frame never looks the interface up.
     VibrationImplementor = dynamic_cast<IVibrationImplementor*>(VibrationImplemtorHolder.Get());
+    resolved_from_ = VibrationImplemtorHolder;
     if (VibrationImplemtorHolder.Get() && !VibrationImplementor) {
         platform::Log::Error("CVibrationManager on \"" + Name() +
                              "\": VibrationImplemtorHolder (on \"" +
@@ -29,7 +30,7 @@ void CVibrationManager::Awake() {
 }
 
 IVibrationImplementor* CVibrationManager::LiveImplementor() const {
-    return VibrationImplemtorHolder.Get() ? VibrationImplementor : nullptr;
+    return resolved_from_.Get() ? VibrationImplementor : nullptr;
 }
 
 void CVibrationManager::Haptic(EHapticTypes haptic_type) {

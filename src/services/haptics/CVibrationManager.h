@@ -24,13 +24,16 @@ public:
 
     // Per scene: the component that plays the pulses.
     platform::Ref<platform::Component> VibrationImplemtorHolder;
-    // The holder as an implementor; null when none is set or the holder does not implement it.
+    // The holder as an implementor, resolved at creation; null when none was set or the holder
+    // does not implement it.
     IVibrationImplementor* VibrationImplementor = nullptr;
     bool VibrationOff = false;
 
 private:
-    // The implementor while its holder lives.
+    // VibrationImplementor while the component it was resolved from lives.
     IVibrationImplementor* LiveImplementor() const;
     platform::Routine HapticRepeatCr(EHapticTypes haptic_type, int repeat_count,
                                      float one_shot_duration_sec);
+
+    platform::Ref<platform::Component> resolved_from_;
 };
