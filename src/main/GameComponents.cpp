@@ -34,6 +34,8 @@
 #include "progression/CUserPersistentData.h"
 #include "progression/upgrade/CGenericUpgradeCostCalculator.h"
 #include "progression/upgrade/CUpgradableObjectBase.h"
+#include "services/haptics/CBuzzHapticImplementor.h"
+#include "services/haptics/CVibrationManager.h"
 #include "ui/CEffectManagerBase.h"
 #include "ui/CLifeController.h"
 #include "ui/CObjectVisibilityController.h"
@@ -78,6 +80,9 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<CEnvironment>("CEnvironment");
     registry.Register<CRunnerPose>("CRunnerPose");
     registry.Register<CLuggageLook>("CLuggageLook");
+    // Services
+    registry.Register<CVibrationManager>("CVibrationManager");
+    registry.Register<CBuzzHapticImplementor>("CBuzzHapticImplementor");
     // UI
     registry.Register<CProductSpecificGamePlayUI>("CProductSpecificGamePlayUI");
     registry.Register<CObjectVisibilityController>("CObjectVisibilityController");

@@ -15,6 +15,7 @@
 #include "scenarios/GameSession.h"
 #include "scenarios/ScriptedAdsManager.h"
 #include "support/LogCapture.h"
+#include "support/RecordingHaptics.h"
 #include "ui/CGameplayUIBase.h"
 
 using scenario::ContentCopy;
@@ -392,6 +393,27 @@ TEST_F(GameFlow, TheSoundSettingSurvivesARestart) {
         EXPECT_TRUE(platform::AudioListener::IsPaused());
     }
     platform::AudioListener::SetPause(false);
+}
+
+TEST_F(GameFlow, AWonLevelVibratesWithSuccessUnlessVibrationIsSwitchedOff) {
+    content_.SetSceneList({Entry("Level01")}, false);
+    testsupport::RecordingHaptics haptics;
+    {
+        GameSession game(content_);
+        PlayToResult(game);
+        EXPECT_EQ(haptics.Types(),
+                  std::vector<platform::HapticTypes>{platform::HapticTypes::Success});
+        platform::Prefs().SetInt("VibrationOff", 1);  // what the settings panel stores
+        game.Frames(1);
+    }
+    haptics.Requests.clear();
+    {
+        GameSession game(content_);
+        PlayToResult(game);
+        EXPECT_TRUE(GameManager().GetIsLevelWin());
+        EXPECT_TRUE(haptics.Requests.empty());
+    }
+    EXPECT_TRUE(log_.Errors().empty()) << log_.Errors().front();
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ async function openPhone(browser, { deviceScaleFactor = 2 } = {}) {
   return { context, page, problems };
 }
 
-// The game's state: { appState, levelText, coins }.
+// The game's state: { appState, levelText, coins, frame, pointer: { x, y, held }, buttons:
+// { next, multiply, restart } }, places in CSS pixels of the viewport (a button: { x, y, width,
+// height }, null while it is not shown).
 async function gameState(page) {
   return page.evaluate(() => JSON.parse(Module.ccall("carryon_test_state", "string", [], [])));
 }
@@ -81,9 +83,59 @@ async function firstFrame(page) {
   });
 }
 
+// The state once the game has run `count` more frames: input given before is latched by the
+// first. Looked at on every animation frame, since a test that races the level's clock cannot
+// wait long.
+async function afterFrames(page, count = 1) {
+  const { frame } = await gameState(page);
+  await page.waitForFunction(
+    (until) => JSON.parse(Module.ccall("carryon_test_state", "string", [], [])).frame >= until,
+    frame + count,
+    { polling: "raf", timeout: 10000 },
+  );
+  return gameState(page);
+}
+
 // A tap with the first finger at a point of the viewport.
 async function tap(page, x = PHONE.width / 2, y = PHONE.height / 2) {
   await page.touchscreen.tap(x, y);
 }
 
-module.exports = { BUILD, PHONE, serve, launch, openPhone, gameState, waitForState, firstFrame, tap };
+// A tap at the middle of a button of the game's screens (see gameState).
+async function tapButton(page, name) {
+  const rect = (await gameState(page)).buttons[name];
+  if (!rect) throw new Error(`the ${name} button is not on screen`);
+  await tap(page, rect.x + rect.width / 2, rect.y + rect.height / 2);
+}
+
+// Several fingers at once, through the browser's own touch input. The function it gives puts
+// exactly `fingers` ({ id, x, y } each) on the screen: new ids touch down, ids that are no
+// longer listed lift, the others move.
+async function touchscreen(page) {
+  const session = await page.context().newCDPSession(page);
+  let down = new Set();
+  return async (fingers) => {
+    const ids = new Set(fingers.map((f) => f.id));
+    const type = ids.size === 0 ? "touchEnd" : [...ids].some((id) => !down.has(id)) ? "touchStart" : "touchMove";
+    down = ids;
+    await session.send("Input.dispatchTouchEvent", {
+      type,
+      touchPoints: fingers.map(({ id, x, y }) => ({ id, x, y })),
+    });
+  };
+}
+
+module.exports = {
+  BUILD,
+  PHONE,
+  serve,
+  launch,
+  openPhone,
+  gameState,
+  waitForState,
+  afterFrames,
+  firstFrame,
+  tap,
+  tapButton,
+  touchscreen,
+};

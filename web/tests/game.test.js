@@ -1,15 +1,14 @@
-// The page played as a player would on a phone: taps, levels, saves across reloads, and a
-// browser whose storage is full.
+// The page played as a player would on a phone: taps, levels, saves across reloads, the
+// phone's vibration, a second finger, and a browser whose storage is full.
 "use strict";
-const { test, before, after } = require("node:test");
+const { test, describe, before, after } = require("node:test");
 const assert = require("node:assert/strict");
 const b = require("./browser.js");
 
 const MENU = 3; // EAppState::MainMenuEntered
 const PLAYING = 8; // EAppState::WaitLevelFinish
 const RESULT = [18, 19, 22]; // the result screen waiting for the player
-// The result screen's NEXT button, in CSS pixels of the 390 x 844 viewport.
-const NEXT_BUTTON = { x: 195, y: 685 };
+const SUCCESS_PATTERN = [15, 60, 15]; // what a won level vibrates
 
 let server;
 let url;
@@ -25,6 +24,30 @@ after(async () => {
   server?.close();
 });
 
+// Stands in for the phone's vibration: what the page asks for goes to window.vibrations.
+async function recordVibrations(page) {
+  await page.addInitScript(() => {
+    window.vibrations = [];
+    navigator.vibrate = (pattern) => {
+      window.vibrations.push(Array.isArray(pattern) ? [...pattern] : pattern);
+      return true;
+    };
+  });
+}
+
+async function vibrations(page) {
+  return page.evaluate(() => window.vibrations);
+}
+
+// Preferences as the game stores them in localStorage, before the page loads: a later launch
+// (the first one would set its defaults) with `values` (ints by key).
+async function storePrefs(page, values) {
+  const stored = { IsInit: { type: "int", value: 1 } };
+  for (const [key, value] of Object.entries(values)) stored[key] = { type: "int", value };
+  const text = JSON.stringify({ format: "carryon-prefs", version: 1, values: stored });
+  await page.addInitScript((prefs) => localStorage.setItem("carryon:prefs", prefs), text);
+}
+
 async function playToResult(page) {
   await b.waitForState(page, (s) => s.appState === MENU, { what: "the menu" });
   await b.tap(page);
@@ -33,17 +56,20 @@ async function playToResult(page) {
   return { playing, result };
 }
 
-test("a tap starts the level, which ends on its result; NEXT loads the next one; a reload keeps the progress", async () => {
+test("a tap starts the level, which ends on its result with a vibration; NEXT loads the next one; a reload keeps the progress", async () => {
   const { context, page, problems } = await b.openPhone(browser);
+  await recordVibrations(page);
   await page.goto(url);
   await b.firstFrame(page);
   const { playing, result } = await playToResult(page);
   assert.equal(playing.levelText, "LV. 1");
+  assert.equal(playing.buttons.next, null, "no NEXT button during play");
   assert.ok(result.coins > 0, `coins after the level: ${result.coins}`);
+  assert.deepEqual(await vibrations(page), [SUCCESS_PATTERN]);
 
   // The result screen waits a moment before its buttons take taps.
   await page.waitForTimeout(1500);
-  await b.tap(page, NEXT_BUTTON.x, NEXT_BUTTON.y);
+  await b.tapButton(page, "next");
   await b.waitForState(page, (s) => s.appState === MENU, { what: "the menu of the next level" });
   await b.tap(page);
   const next = await b.waitForState(page, (s) => s.appState === PLAYING, { what: "the next level" });
@@ -60,18 +86,65 @@ test("a tap starts the level, which ends on its result; NEXT loads the next one;
   await context.close();
 });
 
-test("a full localStorage leaves the game playing", async () => {
-  const { context, page, problems } = await b.openPhone(browser);
-  await page.addInitScript(() => {
-    Storage.prototype.setItem = function () {
-      throw new DOMException("the quota has been exceeded", "QuotaExceededError");
-    };
+// A later visit: the player had switched vibration off, and the browser's storage has filled
+// up since. One page load and one level serve every check; the level is short, so the page is
+// drawn at one pixel per CSS pixel for the software renderer to keep up with its clock.
+describe("a returning player with vibration switched off and a full localStorage", () => {
+  let context;
+  let page;
+  let problems;
+
+  before(async () => {
+    ({ context, page, problems } = await b.openPhone(browser, { deviceScaleFactor: 1 }));
+    await recordVibrations(page);
+    await storePrefs(page, { VibrationOff: 1 });
+    await page.addInitScript(() => {
+      Storage.prototype.setItem = function () {
+        throw new DOMException("the quota has been exceeded", "QuotaExceededError");
+      };
+    });
+    await page.goto(url);
+    await b.firstFrame(page);
+    await b.waitForState(page, (s) => s.appState === MENU, { what: "the menu" });
+    await b.tap(page);
+    await b.waitForState(page, (s) => s.appState === PLAYING, { what: "a level" });
   });
-  await page.goto(url);
-  await b.firstFrame(page);
-  const { result } = await playToResult(page);
-  assert.ok(result.coins > 0);
-  const quota = problems.filter((line) => line.includes("QuotaExceededError"));
-  assert.equal(quota.length, 1, `reported once: ${JSON.stringify(problems)}`);
-  await context.close();
+
+  after(async () => {
+    await context?.close();
+  });
+
+  test("a second finger is ignored: the game follows the first one only", async () => {
+    const place = await b.touchscreen(page);
+    const first = { id: 1, x: 120, y: 500 };
+    const second = { id: 2, x: 300, y: 300 };
+    const seen = async (what) => {
+      const state = await b.afterFrames(page);
+      assert.equal(state.appState, PLAYING, `still playing ${what} (the level ended too soon to tell)`);
+      return state.pointer;
+    };
+    const at = (finger, held = true) => ({ x: finger.x, y: finger.y, held });
+
+    await place([first]);
+    assert.deepEqual(await seen("with the first finger down"), at(first));
+    await place([first, second]);
+    assert.deepEqual(await seen("with a second finger down"), at(first));
+    await place([first, { ...second, x: 320, y: 200 }]);
+    assert.deepEqual(await seen("with the second finger moved"), at(first));
+    await place([first]);
+    assert.deepEqual(await seen("with the second finger lifted"), at(first));
+    const moved = { ...first, x: 160, y: 540 };
+    await place([moved]);
+    assert.deepEqual(await seen("with the first finger moved"), at(moved));
+    await place([]);
+    assert.deepEqual(await seen("with the first finger lifted"), at(moved, false));
+  });
+
+  test("the level plays on to its result, without a vibration; the full storage is reported once", async () => {
+    const result = await b.waitForState(page, (s) => RESULT.includes(s.appState), { what: "the result" });
+    assert.ok(result.coins > 0);
+    assert.deepEqual(await vibrations(page), []);
+    const quota = problems.filter((line) => line.includes("QuotaExceededError"));
+    assert.equal(quota.length, 1, `reported once: ${JSON.stringify(problems)}`);
+  });
 });

@@ -4,6 +4,7 @@
 #include "app/game/EEndGameState.h"
 #include "platform/core/Log.h"
 #include "platform/scene/FieldReader.h"
+#include "services/haptics/CVibrationManager.h"
 
 void CStandInLevelProcessor::ReadFields(platform::FieldReader& fields) {
     CLevelProcessorBase::ReadFields(fields);
@@ -30,6 +31,10 @@ void CStandInLevelProcessor::RunLevel() {
     if (CoinsAtWin > 0) {
         game_manager->CollectReward(GetTransform().Position(), CoinsAtWin, platform::Vec3(0.0f),
                                     true);
+    }
+    // The same feel as a won runner level.
+    if (CVibrationManager* vibration = CVibrationManager::Instance.Get()) {
+        vibration->Haptic(EHapticTypes::Success);
     }
     game_manager->SetEndGameState(EEndGameState::Win);
 }

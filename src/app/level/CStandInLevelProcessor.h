@@ -1,6 +1,7 @@
 #pragma once
 // Stands in for the runner level until the luggage-run gameplay exists: once play has lasted
-// WinAfterSec it pays CoinsAtWin through the game manager and declares the level won.
+// WinAfterSec it pays CoinsAtWin through the game manager and declares the level won, with the
+// success haptic.
 #include "app/game/CLevelProcessorBase.h"
 #include "foundation/CTickTock.h"
 

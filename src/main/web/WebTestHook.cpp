@@ -1,22 +1,75 @@
-// What the browser tests read of the game, in the test page only: the app state, the level
-// text and the coins, as one JSON object.
+// What the browser tests read of the game, in the test page only, as one JSON object: the app
+// state, the level text and the coins; the frame count; the pointer as the game reads it; and
+// where the result screens' buttons are. Places are in CSS pixels of the canvas from its
+// top-left corner, the units a test taps in.
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/shell/CAppBase.h"
+#include "platform/host/PointerPixels.h"
+#include "platform/host/web/WebHost.h"
+#include "platform/scene/World.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/CUserPersistentData.h"
 #include "ui/CGameplayUIBase.h"
 
+namespace {
+
+platform::PixelScale CanvasScale() {
+    const platform::WebHost* host = platform::WebHost::Current();
+    return host ? host->CanvasScale() : platform::PixelScale{};
+}
+
+nlohmann::json PointerState(const platform::World& world, const platform::PixelScale& scale) {
+    const platform::Input& input = world.GetInput();
+    const platform::Vec2 css = platform::PixelsToWindow(input.PointerPosition(), scale);
+    return {{"x", css.x}, {"y", css.y}, {"held", input.PointerHeld()}};
+}
+
+// {x, y, width, height} of the button `name` below `panel`, or null while it is not shown.
+nlohmann::json ButtonRect(const platform::Ref<platform::SceneObject>& panel, const char* name,
+                          const platform::PixelScale& scale) {
+    const platform::SceneObject* holder = panel.Get();
+    platform::SceneObject* button = holder ? holder->FindChild(name) : nullptr;
+    if (!button || !button->ActiveInHierarchy()) return nullptr;
+    platform::RectTransform* rect = button->GetComponent<platform::RectTransform>();
+    if (!rect) return nullptr;
+    const platform::Rect pixels = rect->ScreenRect();
+    const platform::Vec2 top_left = platform::PixelsToWindow({pixels.Min.x, pixels.Max.y}, scale);
+    const platform::Vec2 bottom_right =
+        platform::PixelsToWindow({pixels.Max.x, pixels.Min.y}, scale);
+    return {{"x", top_left.x},
+            {"y", top_left.y},
+            {"width", bottom_right.x - top_left.x},
+            {"height", bottom_right.y - top_left.y}};
+}
+
+nlohmann::json Buttons(const CGameplayUIBase* ui, const platform::PixelScale& scale) {
+    if (!ui) return nlohmann::json::object();
+    return {{"next", ButtonRect(ui->PanalGameEndWithSuccess, "NextButton", scale)},
+            {"multiply", ButtonRect(ui->PanalGameEndWithSuccess, "MultiplyButton", scale)},
+            {"restart", ButtonRect(ui->PanalGameEndWithFail, "RestartButton", scale)}};
+}
+
+}  // namespace
+
 extern "C" const char* carryon_test_state() {
     static std::string text;
     nlohmann::json state = {{"appState", -1}, {"levelText", ""}, {"coins", -1}};
+    const platform::PixelScale scale = CanvasScale();
+    if (const platform::World* world = platform::World::Current()) {
+        state["frame"] = world->Time().FrameCount();
+        state["pointer"] = PointerState(*world, scale);
+    }
     if (CAppBase* app = CAppBase::Instance.Get())
         state["appState"] = static_cast<int>(app->AppState);
-    if (CGameplayUIBase* ui = CGameplayUIBase::Instance.Get()) {
+    CGameplayUIBase* ui = CGameplayUIBase::Instance.Get();
+    if (ui) {
         if (const platform::Text* level = ui->LevelText.Get())
             state["levelText"] = level->GetText();
     }
+    state["buttons"] = Buttons(ui, scale);
     if (CUserPersistentData* data = CUserPersistentData::Instance.Get()) {
         state["coins"] = data->GetTotalCoins();
     }

@@ -15,5 +15,8 @@ struct PixelScale {
 
 // A zero-sized window (minimised) maps every point to the origin.
 Vec2 WindowToPixels(Vec2 cursor, const PixelScale& scale);
+// The way back: engine pixels to window units from the top-left. A zero-sized framebuffer maps
+// every point to the origin.
+Vec2 PixelsToWindow(Vec2 pixels, const PixelScale& scale);
 
 }  // namespace platform

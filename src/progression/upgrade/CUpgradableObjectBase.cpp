@@ -2,24 +2,12 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/FieldReader.h"
+#include "platform/scene/InterfaceCandidate.h"
 #include "platform/scene/SceneObject.h"
 #include "progression/CPrefKeyManager.h"
 #include "progression/CUserPersistentData.h"
 #include "progression/upgrade/IUpgradeListener.h"
 #include "progression/upgrade/IUpgradeMethod.h"
-
-namespace {
-
-// The component of `object` to take as a listener: the first that implements the interface,
-// else its first component, so that creation can name the one that does not fit.
-platform::Component* ListenerCandidate(platform::SceneObject& object) {
-    for (const auto& component : object.Components()) {
-        if (dynamic_cast<IUpgradeListener*>(component.get())) return component.get();
-    }
-    return object.Components().empty() ? nullptr : object.Components().front().get();
-}
-
-}  // namespace
 
 void CUpgradableObjectBase::ReadFields(platform::FieldReader& fields) {
     fields.Read("UpgradeCostCalculator", UpgradeCostCalculator);
@@ -31,7 +19,7 @@ void CUpgradableObjectBase::ReadFields(platform::FieldReader& fields) {
         [this](std::size_t n) { UpgradeListners.assign(n, platform::Ref<platform::Component>()); },
         [this](std::size_t i) -> platform::FieldReader::ReferenceSetter {
             return [this, i](platform::SceneObject& object) {
-                UpgradeListners[i] = ListenerCandidate(object);
+                UpgradeListners[i] = platform::InterfaceCandidate<IUpgradeListener>(object);
                 return true;  // one that does not fit is reported at creation and skipped
             };
         });

@@ -1,5 +1,5 @@
 #pragma once
-// The kinds of haptic feedback.
+// The kinds of haptic feedback; the values are those of the engine haptics package's kinds.
 enum class EHapticTypes {
     Selection = 0,
     Success = 1,

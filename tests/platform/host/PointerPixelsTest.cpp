@@ -27,6 +27,11 @@ TEST(PointerPixels, WindowCursorBecomesFramebufferPixelsFromTheBottomLeft) {
         const Vec2 got = WindowToPixels(c.cursor, c.scale);
         EXPECT_FLOAT_EQ(got.x, c.expected.x);
         EXPECT_FLOAT_EQ(got.y, c.expected.y);
+        // And back, where there is a window to go back to.
+        const Vec2 back = PixelsToWindow(got, c.scale);
+        const Vec2 cursor = c.scale.WindowWidth > 0 ? c.cursor : Vec2{0, 0};
+        EXPECT_FLOAT_EQ(back.x, cursor.x);
+        EXPECT_FLOAT_EQ(back.y, cursor.y);
     }
 }
 

@@ -17,6 +17,8 @@ namespace platform {
 
 namespace {
 
+WebHost* running_host = nullptr;
+
 void RunFrame(void* host) { static_cast<WebHost*>(host)->Frame(); }
 
 EM_BOOL OnVisibility(int /*type*/, const EmscriptenVisibilityChangeEvent* event, void* host) {
@@ -44,6 +46,8 @@ WebHost::WebHost(WebHostOptions options, std::ostream& errors)
 WebHost::~WebHost() {
     if (running_) Finish();
 }
+
+WebHost* WebHost::Current() { return running_host; }
 
 bool WebHost::OpenContext() {
     EmscriptenWebGLContextAttributes attributes;
@@ -75,7 +79,8 @@ void WebHost::UpdateScreen() {
     Screen& screen = world_->GetScreen();
     screen.Width = width;
     screen.Height = height;
-    pointer_->SetScale({static_cast<int>(css_width), static_cast<int>(css_height), width, height});
+    scale_ = {static_cast<int>(css_width), static_cast<int>(css_height), width, height};
+    pointer_->SetScale(scale_);
 }
 
 int WebHost::Run(HostedApp& app) {
@@ -95,6 +100,7 @@ int WebHost::Run(HostedApp& app) {
     UpdateScreen();
     world_->AddSystem(*renderer_);
     running_ = true;
+    running_host = this;
     if (!StartGuarded(app, *world_, failure_)) {
         Finish();
         return ExitCode::Failure;
@@ -131,6 +137,7 @@ void WebHost::SetHidden(bool hidden) {
 
 void WebHost::Finish() {
     running_ = false;
+    if (running_host == this) running_host = nullptr;
     emscripten_cancel_main_loop();
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
     if (failure_.empty()) failure_ = world_->QuitFailure();

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/host/HostedApp.h"
+#include "platform/host/PointerPixels.h"
 
 namespace platform {
 
@@ -40,6 +41,11 @@ public:
     void Frame();
     void SetHidden(bool hidden);
     int FramesRun() const { return frames_run_; }
+    // The canvas's CSS size and pixel size as of the last frame.
+    const PixelScale& CanvasScale() const { return scale_; }
+
+    // The host whose loop runs the page, or null (a page has one).
+    static WebHost* Current();
 
 private:
     bool OpenContext();
@@ -54,6 +60,7 @@ private:
     std::unique_ptr<SceneRenderer> renderer_;
     std::unique_ptr<BrowserPointer> pointer_;
     std::string failure_;
+    PixelScale scale_{};
     int frames_run_ = 0;
     bool sound_was_paused_ = false;
     bool hidden_ = false;
