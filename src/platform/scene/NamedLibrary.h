@@ -71,7 +71,7 @@ public:
         std::string error;
         Ptr asset = loader_(name, error);
         if (!asset) {
-            problem = content_kind_ + " '" + std::string(name) + "' does not load: " + error;
+            problem = "unknown " + content_kind_ + " '" + std::string(name) + "': " + error;
             failures_.emplace(std::string(name), problem);
             return nullptr;
         }

@@ -59,7 +59,7 @@ TEST(MaterialFiles, ABrokenOrMissingFileGivesNoMaterialAndSaysWhy) {
         testsupport::LogCapture log;
         std::string problem;
         EXPECT_EQ(content.library.Find("Broken", problem), nullptr);
-        EXPECT_NE(problem.find("material 'Broken' does not load"), std::string::npos) << problem;
+        EXPECT_NE(problem.find("unknown material 'Broken': "), std::string::npos) << problem;
         EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
         content.Write("Broken", R"({})");
         EXPECT_EQ(content.library.Find("Broken"), nullptr) << "a failure is remembered";
@@ -85,7 +85,7 @@ TEST(MaterialFiles, ContentNamesFileMaterialsAndAnUnloadableOneIsAnErrorAtTheFie
     EXPECT_NE(report.Errors()[0].find("scene.json: /components/CEnvironment/Materials"),
               std::string::npos)
         << report.Errors()[0];
-    EXPECT_NE(report.Errors()[0].find("entry 1: material 'Autumn' does not load"),
+    EXPECT_NE(report.Errors()[0].find("entry 1: unknown material 'Autumn': "),
               std::string::npos)
         << report.Errors()[0];
 }
