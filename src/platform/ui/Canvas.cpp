@@ -20,10 +20,7 @@ std::vector<Canvas*>& EnabledCanvases() {
 }
 }  // namespace
 
-void Canvas::SetRenderMode(CanvasRenderMode mode) {
-    render_mode_ = mode;
-    UiTree::NoteComponentsChanged();  // the rects below take their size from a new place
-}
+void Canvas::SetRenderMode(CanvasRenderMode mode) { render_mode_ = mode; }
 
 void Canvas::SetReferenceResolution(const Vec2& size) {
     if (!(std::isfinite(size.x) && std::isfinite(size.y) && size.x > 0.0f && size.y > 0.0f)) {
@@ -161,13 +158,9 @@ void Canvas::OnEnable() { EnabledCanvases().push_back(this); }
 void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
 
 void Canvas::ReadFields(FieldReader& f) {
-    if (f.Has("RenderMode")) {
-        CanvasRenderMode mode = render_mode_;
-        f.ReadEnum("RenderMode", mode,
-                   {{CanvasRenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
-                    {CanvasRenderMode::WorldSpace, "WorldSpace"}});
-        SetRenderMode(mode);
-    }
+    f.ReadEnum("RenderMode", render_mode_,
+               {{CanvasRenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
+                {CanvasRenderMode::WorldSpace, "WorldSpace"}});
     f.Read("ReferenceResolution", reference_resolution_);
     if (!(reference_resolution_.x > 0.0f && reference_resolution_.y > 0.0f)) {
         f.ReportError("ReferenceResolution", "needs a width and height above 0; using 1080 x 1920");

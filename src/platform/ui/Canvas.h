@@ -27,6 +27,7 @@ enum class CanvasRenderMode { ScreenSpaceOverlay, WorldSpace };
 class Canvas : public Component {
 public:
     CanvasRenderMode RenderMode() const { return render_mode_; }
+    // The rects below follow at the next layout sync.
     void SetRenderMode(CanvasRenderMode mode);
     bool IsWorldSpace() const { return render_mode_ == CanvasRenderMode::WorldSpace; }
 
