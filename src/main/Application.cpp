@@ -12,6 +12,8 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/SynthesisedClips.h"
 #include "platform/host/ExitCode.h"
+#include "platform/render/MaterialFiles.h"
+#include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/model/ModelLibrary.h"
 #include "platform/scene/content/ComponentRegistry.h"
@@ -138,6 +140,8 @@ void Application::RegisterContentNames() {
     RegisterGameComponents(registry);
     platform::ModelLibrary::Install(platform::MeshLibrary::Default(),
                                     platform::ContentLibrary::Default());
+    platform::MaterialFiles::Install(platform::MaterialLibrary::Shared(),
+                                     platform::ContentLibrary::Default());
     RegisterGameActions();
     platform::SynthesisedClips::RegisterIn(platform::AudioClipLibrary::Shared());
 }

@@ -7,6 +7,7 @@
 #include "main/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/TimeSource.h"
+#include "platform/render/MaterialFiles.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/model/ModelLibrary.h"
@@ -63,6 +64,7 @@ int ContentCheck::Run(const CommandLineOptions& options, std::ostream& out, std:
     Application::RegisterContentNames();
     platform::MeshLibrary::Default().Clear();
     check.CheckModels();
+    check.CheckMaterials();
     {
         platform::WorldConfig config;
         config.Time = std::make_unique<platform::FixedStepSource>(1.0 / 60.0);
@@ -76,7 +78,8 @@ int ContentCheck::Run(const CommandLineOptions& options, std::ostream& out, std:
     const int problems = counter.Count();
     out << "content check of " << folders.ContentFolder().string() << ": " << check.scenes_checked_
         << " scenes, " << check.templates_checked_ << " templates, " << check.models_checked_
-        << " models, " << problems << (problems == 1 ? " problem" : " problems") << '\n';
+        << " models, " << check.materials_checked_ << " materials, " << problems
+        << (problems == 1 ? " problem" : " problems") << '\n';
     return problems == 0 ? 0 : 1;
 }
 
@@ -168,6 +171,17 @@ void ContentCheck::CheckModels() {
             continue;
         }
         platform::ModelLoader(palettes, report).Read(*document);
+    }
+}
+
+void ContentCheck::CheckMaterials() {
+    // Scenes load the materials they name; this finds the problems of those no scene names.
+    platform::MaterialFiles files(platform::ContentLibrary::Default());
+    platform::ContentReport report;  // writes each problem to the log
+    if (!std::filesystem::is_directory(content_ / platform::MaterialFiles::Folder)) return;
+    for (const std::string& name : FileNames(platform::MaterialFiles::Folder)) {
+        ++materials_checked_;
+        files.Load(name, report);
     }
 }
 

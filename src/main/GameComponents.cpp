@@ -16,7 +16,6 @@
 #include "app/shell/CTabToPlayReceiver.h"
 #include "app/subjects/CSubjectCreator.h"
 #include "foundation/CObjectPoolingSystem.h"
-#include "gameplay/CEnvironment.h"
 #include "gameplay/CLevelEndConveyner.h"
 #include "gameplay/CLevelEndTower.h"
 #include "gameplay/camera/CCameraTargetMovementController.h"
@@ -25,6 +24,8 @@
 #include "gameplay/luggage/CLuggage.h"
 #include "gameplay/luggage/CLuggageGroupMotionController.h"
 #include "gameplay/luggage/CLuggageLook.h"
+#include "gameplay/map/CEnvironment.h"
+#include "gameplay/map/CItemCountCanvas.h"
 #include "gameplay/runner/CPlayer.h"
 #include "gameplay/runner/CPlayerInputController.h"
 #include "gameplay/runner/CRunnerPose.h"
@@ -78,6 +79,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<CLevelEndConveyner>("CLevelEndConveyner");
     registry.Register<CLevelEndTower>("CLevelEndTower");
     registry.Register<CEnvironment>("CEnvironment");
+    registry.Register<CItemCountCanvas>("CItemCountCanvas");
     registry.Register<CRunnerPose>("CRunnerPose");
     registry.Register<CLuggageLook>("CLuggageLook");
     // Services

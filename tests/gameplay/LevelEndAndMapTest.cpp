@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "app/game/CProductSpecificLevelProcessor.h"
-#include "gameplay/CEnvironment.h"
 #include "gameplay/CLevelEndConveyner.h"
 #include "gameplay/CLevelEndTower.h"
-#include "gameplay/CMap.h"
+#include "gameplay/map/CEnvironment.h"
+#include "gameplay/map/CMap.h"
 #include "platform/scene/World.h"
 #include "platform/spline/TrackSplineComponent.h"
 #include "support/LogCapture.h"

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "app/game/CGameManagerBase.h"
-#include "gameplay/CEnvironment.h"
 #include "gameplay/CLevelEndConveyner.h"
 #include "gameplay/CLevelEndTower.h"
-#include "gameplay/CMap.h"
+#include "gameplay/map/CEnvironment.h"
+#include "gameplay/map/CMap.h"
 #include "gameplay/runner/CPlayer.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"

@@ -80,6 +80,11 @@ Vec2 Camera::HalfExtentsPerUnitDepth() const {
     return {half_height * Aspect(), half_height};
 }
 
+float Camera::PixelsPerUnitAt(float depth) const {
+    const float half_height = HalfExtentsPerUnitDepth().y * (orthographic_ ? 1.0f : depth);
+    return half_height > 0.0f ? 0.5f * ScreenSize().y / half_height : 0.0f;
+}
+
 Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
     const Transform& t = GetTransform();
     const Vec3 view = glm::inverse(t.Rotation()) * (world - t.Position());

@@ -49,6 +49,9 @@ public:
     Ray ScreenPointToRay(const Vec2& screen) const;
     Ray ViewportPointToRay(const Vec2& viewport) const;
 
+    // Screen pixels that one world unit spans, facing the camera at `depth` in front of it.
+    float PixelsPerUnitAt(float depth) const;
+
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
 

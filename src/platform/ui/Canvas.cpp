@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
 
+#include "platform/camera/Camera.h"
 #include "platform/core/Log.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/World.h"
@@ -17,6 +19,8 @@ std::vector<Canvas*>& EnabledCanvases() {
     return canvases;
 }
 }  // namespace
+
+void Canvas::SetRenderMode(CanvasRenderMode mode) { render_mode_ = mode; }
 
 void Canvas::SetReferenceResolution(const Vec2& size) {
     if (!(std::isfinite(size.x) && std::isfinite(size.y) && size.x > 0.0f && size.y > 0.0f)) {
@@ -51,7 +55,13 @@ float Canvas::ScaleFactor() const {
     return std::exp2(Lerp(log_width, log_height, match_width_or_height_));
 }
 
-Vec2 Canvas::Size() const { return ScreenPixels() / ScaleFactor(); }
+Vec2 Canvas::Size() const {
+    if (IsWorldSpace()) {
+        const auto* rect = GetComponent<RectTransform>();
+        return rect ? rect->Size() : Vec2(0.0f);
+    }
+    return ScreenPixels() / ScaleFactor();
+}
 
 Canvas::Canvas() { UiTree::NoteComponentsChanged(); }
 
@@ -74,10 +84,28 @@ bool Canvas::FindIsRootCanvas() const {
 }
 
 void Canvas::PlaceOnScreen() {
+    if (IsWorldSpace()) return;
     Transform& t = GetTransform();
     const float scale = ScaleFactor();
     t.SetPositionAndRotation(Vec3(ScreenPixels() * 0.5f, 0.0f), IdentityQuat());
     t.SetLocalScale(Vec3(scale));
+}
+
+std::optional<Mat4> Canvas::WorldToScreen() const {
+    if (!IsWorldSpace()) return Mat4(1.0f);
+    const Camera* camera = Camera::Main(GetWorld());
+    if (!camera) return std::nullopt;
+    const Mat4 canvas_to_world = GetTransform().LocalToWorldMatrix();
+    const Vec3 origin = camera->WorldToScreenPoint(Vec3(canvas_to_world[3]));
+    if (!(origin.z > camera->NearClip())) return std::nullopt;
+    const float metres_per_unit = glm::length(Vec3(canvas_to_world[0]));
+    const float pixels_per_unit = camera->PixelsPerUnitAt(origin.z) * metres_per_unit;
+    // Whole pixels and steps of 1/1024 in size: a label that only jitters by rounding errors
+    // as the camera follows it does not make the whole UI paint again.
+    const Vec3 at(std::round(origin.x), std::round(origin.y), 0.0f);
+    const float scale = std::round(pixels_per_unit * 1024.0f) / 1024.0f;
+    return glm::translate(Mat4(1.0f), at) * glm::scale(Mat4(1.0f), Vec3(scale)) *
+           glm::inverse(canvas_to_world);
 }
 
 void Canvas::RootCanvasesFrontToBack(const World& world, std::vector<Canvas*>& out) {
@@ -88,6 +116,8 @@ void Canvas::RootCanvasesFrontToBack(const World& world, std::vector<Canvas*>& o
         }
     }
     std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        // World canvases belong to the 3D view, which every overlay covers.
+        if (a->IsWorldSpace() != b->IsWorldSpace()) return b->IsWorldSpace();
         if (a->sorting_order_ != b->sorting_order_) return a->sorting_order_ > b->sorting_order_;
         return a->GetInstanceId() > b->GetInstanceId();
     });
@@ -128,6 +158,9 @@ void Canvas::OnEnable() { EnabledCanvases().push_back(this); }
 void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
 
 void Canvas::ReadFields(FieldReader& f) {
+    f.ReadEnum("RenderMode", render_mode_,
+               {{CanvasRenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
+                {CanvasRenderMode::WorldSpace, "WorldSpace"}});
     f.Read("ReferenceResolution", reference_resolution_);
     if (!(reference_resolution_.x > 0.0f && reference_resolution_.y > 0.0f)) {
         f.ReportError("ReferenceResolution", "needs a width and height above 0; using 1080 x 1920");

@@ -38,18 +38,23 @@ Canvas* RectTransform::RootCanvasHere() const {
     return root_canvas_;
 }
 
+bool RectTransform::IsOverlayRoot() const {
+    const Canvas* canvas = RootCanvasHere();
+    return canvas && !canvas->IsWorldSpace();
+}
+
 Vec2 RectTransform::ParentSize() const {
     const RectTransform* parent = ParentRect();
     return parent ? parent->Size() : Vec2(0.0f);
 }
 
 Vec2 RectTransform::Size() const {
-    if (const Canvas* canvas = RootCanvasHere()) return canvas->Size();
+    if (IsOverlayRoot()) return RootCanvasHere()->Size();
     return (anchor_max_ - anchor_min_) * ParentSize() + size_delta_;
 }
 
 Rect RectTransform::LocalRect() const {
-    if (RootCanvasHere()) {
+    if (IsOverlayRoot()) {
         const Vec2 size = Size();
         return {-0.5f * size, 0.5f * size};
     }

@@ -73,6 +73,8 @@ private:
     void RefreshLookups() const;
     RectTransform* ParentRect() const;
     Canvas* RootCanvasHere() const;
+    // The root of an overlay canvas: the screen is its rect. A world canvas's rect is its own.
+    bool IsOverlayRoot() const;
     Vec2 ParentSize() const;
     // The anchor point in the parent's local space (relative to the parent's pivot).
     Vec2 AnchorReference() const;

@@ -57,6 +57,7 @@ Graphic* UiEventSystem::HitBelow(const SceneObject& object, const Vec2& point,
 UiHit UiEventSystem::Raycast(const Vec2& screen_point) const {
     Canvas::RootCanvasesFrontToBack(GetWorld(), canvases_);
     for (const Canvas* canvas : canvases_) {
+        if (canvas->IsWorldSpace()) continue;  // labels in the world are not for the pointer
         const SceneObject& root = canvas->GetSceneObject();
         const bool allowed = !root.Parent() || CanvasGroup::AllowsRaycasts(*root.Parent());
         if (Graphic* hit = HitBelow(root, screen_point, allowed)) return {hit, WidgetOf(*hit)};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,10 @@
 #include "app/level/CStandInLevelObject.h"
 #include "app/level/CStandInLevelProcessor.h"
 #include "app/level/LevelSceneFixture.h"
-#include "gameplay/CEnvironment.h"
 #include "gameplay/CLevelEndConveyner.h"
+#include "gameplay/map/CEnvironment.h"
 #include "gameplay/runner/CPlayer.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/content/JsonFieldReader.h"
 #include "platform/spline/TrackSplineComponent.h"
 #include "support/LogCapture.h"
@@ -48,13 +50,27 @@ protected:
         runner = &Piece(o, "Runner", Tags::Player).AddComponent<CPlayer>();
         conveyor =
             &Piece(o, "End", Tags::FinishConveyer, 100.0f).AddComponent<CLevelEndConveyner>();
-        environments.push_back(&Piece(o, "Env1", Tags::Enviroment).AddComponent<CEnvironment>());
+        scenery_pieces.push_back(&Piece(o, "Env1", Tags::Enviroment));
         SceneObject& scenery = Piece(o, "Scenery", "Untagged");
-        environments.push_back(
-            &Piece(scenery, "Env2", Tags::Enviroment).AddComponent<CEnvironment>());
+        scenery_pieces.push_back(&Piece(scenery, "Env2", Tags::Enviroment));
         SceneObject& off = Piece(o, "EnvOff", Tags::Enviroment);
-        off.AddComponent<CEnvironment>();
         off.SetActive(false);
+        scenery_pieces.push_back(&off);
+    }
+
+    // The scenery's components join once the level manager has listed the pieces and put the
+    // level away, as in a scene the content loader builds, where nothing in a level wakes before
+    // that: a piece hides itself when it wakes.
+    template <class GameManager = CGameManagerBase>
+    void CreateApp() {
+        LevelSceneTest::CreateApp<GameManager>();
+        const auto material = std::make_shared<platform::Material>("Scenery");
+        for (SceneObject* piece : scenery_pieces) {
+            piece->AddComponent<platform::MeshRenderer>();
+            auto& environment = piece->AddComponent<CEnvironment>();
+            environment.PossibleMaterialsAfterResolved = {material, material};
+            if (piece->ActiveSelf()) environments.push_back(&environment);
+        }
     }
 
     std::vector<CEnvironment*> HandedEnvironments() const {
@@ -68,6 +84,7 @@ protected:
     platform::TrackSplineComponent* track = nullptr;
     CPlayer* runner = nullptr;
     CLevelEndConveyner* conveyor = nullptr;
+    std::vector<SceneObject*> scenery_pieces;
     std::vector<CEnvironment*> environments;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ui/draw/UiPainter.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
@@ -68,6 +69,8 @@ void UiPainter::Collect(World& world) {
 
 void UiPainter::CollectCanvas(Canvas& canvas) {
     canvas.SyncChangedLayout();
+    const std::optional<Mat4> world_to_screen = canvas.WorldToScreen();
+    if (!world_to_screen) return;
     const UiTree& tree = canvas.Tree();
     const auto& nodes = tree.Nodes();
     if (alpha_.size() < nodes.size()) {
@@ -87,7 +90,7 @@ void UiPainter::CollectCanvas(Canvas& canvas) {
         item.Source = graphic;
         item.IsText = node.AsText != nullptr;
         item.Revision = graphic->Revision();
-        item.ToScreen = node.Object->GetTransform().LocalToWorldMatrix();
+        item.ToScreen = *world_to_screen * node.Object->GetTransform().LocalToWorldMatrix();
         item.Area = node.Rect->LocalRect();
         item.Color = graphic->Color();
         item.Color.a *= alpha_[i];

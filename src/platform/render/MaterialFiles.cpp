@@ -1,0 +1,49 @@
+#include "platform/render/MaterialFiles.h"
+
+#include <string>
+
+#include "platform/scene/content/JsonFieldReader.h"
+
+namespace platform {
+
+void MaterialFiles::Install(MaterialLibrary& materials, ContentLibrary& content) {
+    materials.SetLoader(
+        [files = MaterialFiles(content)](std::string_view name, std::string& error) mutable {
+            ContentReport report;
+            std::shared_ptr<Material> material = files.Load(name, report);
+            for (const std::string& problem : report.Errors()) {
+                error += (error.empty() ? "" : "; ") + problem;
+            }
+            return material;
+        });
+}
+
+std::shared_ptr<Material> MaterialFiles::Load(std::string_view name, ContentReport& report) {
+    std::string error;
+    const auto document = content_.Load(Folder, name, error);
+    if (!document) {
+        report.Error(error);
+        return nullptr;
+    }
+    const JsonLocation file{document->DisplayPath, ""};
+    if (!document->Root.is_object()) {
+        report.Error(file,
+                     "expected an object of material fields, got " + DescribeJson(document->Root));
+        return nullptr;
+    }
+    auto material = std::make_shared<Material>(document->Name);
+    const std::size_t errors_before = report.Errors().size();
+    JsonFieldReader fields(document->Root, file, report);
+    material->ReadFields(fields);
+    fields.WarnUnread();
+    if (material->Name() != document->Name) {
+        report.Warning(file.Key("Name"), "the material is called '" + material->Name() +
+                                             "' but its file '" + document->Name +
+                                             "': the file name is what counts");
+        material->SetName(document->Name);
+    }
+    if (report.Errors().size() != errors_before) return nullptr;
+    return material;
+}
+
+}  // namespace platform
