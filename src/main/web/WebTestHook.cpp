@@ -1,11 +1,14 @@
 // What the browser tests read of the game, in the test page only, as one JSON object: the app
-// state, the level text and the coins; the frame count; the pointer as the game reads it; and
-// where the result screens' buttons are. Places are in CSS pixels of the canvas from its
-// top-left corner, the units a test taps in.
+// state, the level text and the coins; the frame count; the pointer as the game reads it;
+// where the result screens' buttons are; and the runner, when the level has one. Places are in
+// CSS pixels of the canvas from its top-left corner, the units a test taps in.
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/game/CProductSpecificLevelProcessor.h"
 #include "app/shell/CAppBase.h"
+#include "gameplay/runner/CPlayer.h"
+#include "gameplay/runner/CPlayerInputController.h"
 #include "platform/host/PointerPixels.h"
 #include "platform/host/web/WebHost.h"
 #include "platform/scene/World.h"
@@ -52,6 +55,20 @@ nlohmann::json Buttons(const CGameplayUIBase* ui, const platform::PixelScale& sc
             {"restart", ButtonRect(ui->PanalGameEndWithFail, "RestartButton", scale)}};
 }
 
+// Where the level's runner is (world metres), its steering command and its stack; null in a
+// level without one.
+nlohmann::json RunnerState() {
+    const auto* processor = CProductSpecificLevelProcessor::ProductSpecificLevelProcessorInstance.Get();
+    const CPlayer* runner = processor ? processor->Player.Get() : nullptr;
+    if (!runner) return nullptr;
+    const platform::Vec3 position = runner->GetTransform().Position();
+    const auto* steering = runner->GetComponent<CPlayerInputController>();
+    return {{"x", position.x},
+            {"z", position.z},
+            {"command", steering ? steering->GetFilteredHorizontalCommandMagnitude() : 0.0f},
+            {"suitcases", runner->GetCurrentCollectedLuggageCount()}};
+}
+
 }  // namespace
 
 extern "C" const char* carryon_test_state() {
@@ -70,6 +87,7 @@ extern "C" const char* carryon_test_state() {
             state["levelText"] = level->GetText();
     }
     state["buttons"] = Buttons(ui, scale);
+    state["runner"] = RunnerState();
     if (CUserPersistentData* data = CUserPersistentData::Instance.Get()) {
         state["coins"] = data->GetTotalCoins();
     }
