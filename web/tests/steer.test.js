@@ -57,7 +57,8 @@ test("a touch drag steers the runner across the road and back", async () => {
     assert.ok(Math.abs(back.command) < 0.05, `command ${back.command}`);
     assert.ok(Math.abs(back.x - right.x) > 1.5, `the runner came back: ${right.x} -> ${back.x}`);
     assert.ok(back.z > start.runner.z + 5, "it ran on meanwhile");
-    assert.deepEqual(problems, []);
+    // The page's error stream carries the game's log; its info lines are not problems.
+    assert.deepEqual(problems.filter((line) => !line.startsWith("[info]")), []);
   } finally {
     await context.close();
   }

@@ -3,7 +3,6 @@
 // played by the web host.
 #include <emscripten.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -16,20 +15,22 @@
 namespace {
 
 // clang-format off
-// The page's "?scene=NAME", or nothing. Like --scene, for development: that scene plays with
-// the app around it, on a copy of the saved progress.
-EM_JS(char*, carryon_page_scene, (), {
+// The page's "?scene=NAME" into `out`; its length in bytes, 0 without one. Like --scene, for
+// development: that scene plays with the app around it, on a copy of the saved progress.
+EM_JS(int, carryon_page_scene, (char* out, int capacity), {
     var scene = new URLSearchParams(location.search).get("scene");
-    return scene ? stringToNewUTF8(scene) : 0;
+    if (!scene) return 0;
+    stringToUTF8(scene, out, capacity);
+    return lengthBytesUTF8(scene);
 });
 // clang-format on
 
 std::optional<std::string> PageScene() {
-    char* scene = carryon_page_scene();
-    if (!scene) return std::nullopt;
-    std::string name(scene);
-    free(scene);
-    return name;
+    char name[128];
+    const int length = carryon_page_scene(name, sizeof name);
+    // A longer name than any scene's is left as it is cut: it then names no scene, and says so.
+    if (length <= 0) return std::nullopt;
+    return std::string(name);
 }
 
 }  // namespace
