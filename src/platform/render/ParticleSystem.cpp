@@ -96,6 +96,11 @@ Vec3 ParticleSystem::WorldPosition(const Particle& particle) const {
     return space ? space->TransformPoint(particle.Position) : particle.Position;
 }
 
+Vec3 ParticleSystem::SimulationPoint(const Vec3& world) const {
+    const Transform* space = SpaceTransform();
+    return space ? space->InverseTransformPoint(world) : world;
+}
+
 void ParticleSystem::EmitOne(const EmitParams& params) {
     if (particles_.size() >= static_cast<std::size_t>(max_particles_)) return;
     Particle p;

@@ -98,8 +98,9 @@ public:
     std::size_t GetParticles(std::span<Particle> out) const;
     // Replaces the live particles (at most MaxParticles); those with no remaining life go.
     void SetParticles(std::span<const Particle> particles);
-    // A particle's position in the world.
+    // A particle's position in the world, and a world point in the simulation space.
     Vec3 WorldPosition(const Particle& particle) const;
+    Vec3 SimulationPoint(const Vec3& world) const;
 
     void Awake() override;
     // While enabled the system is in the RenderRegistry.

@@ -6,6 +6,7 @@
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiParticleSystem.h"
 
 namespace platform {
 
@@ -21,7 +22,8 @@ void UiTree::NoteComponentsChanged() { ++components_revision; }
 
 Graphic* UiTree::Node::GetGraphic() const {
     if (AsImage) return AsImage;
-    return AsText;
+    if (AsText) return AsText;
+    return AsParticles;
 }
 
 bool UiTree::Refresh(SceneObject& root) {
@@ -41,6 +43,7 @@ void UiTree::Add(SceneObject& object, int parent) {
     node.Rect = object.GetComponent<RectTransform>();
     node.AsImage = object.GetComponent<Image>();
     if (!node.AsImage) node.AsText = object.GetComponent<Text>();
+    if (!node.AsImage && !node.AsText) node.AsParticles = object.GetComponent<UiParticleSystem>();
     node.Effect = object.GetComponent<Outline>();
     node.Parent = parent;
     node.FirstGroup = static_cast<std::uint32_t>(groups_.size());

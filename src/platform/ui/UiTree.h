@@ -13,6 +13,7 @@ class RectTransform;
 class Graphic;
 class Image;
 class Text;
+class UiParticleSystem;
 class Outline;
 class CanvasGroup;
 
@@ -23,6 +24,7 @@ public:
         RectTransform* Rect = nullptr;
         Image* AsImage = nullptr;  // the object's graphic, whichever kind it is
         Text* AsText = nullptr;
+        UiParticleSystem* AsParticles = nullptr;
         Outline* Effect = nullptr;
         int Parent = -1;  // index into Nodes(); -1 at the root
         std::uint32_t FirstGroup = 0;

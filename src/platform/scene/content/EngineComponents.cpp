@@ -33,6 +33,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiEventSystem.h"
+#include "platform/ui/UiParticleSystem.h"
 
 namespace platform {
 
@@ -70,6 +71,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Text>("Text");
     registry.Register<Image>("Image");
     registry.Register<Outline>("Outline");
+    registry.Register<UiParticleSystem>("UiParticleSystem");
     registry.Register<Button>("Button");
     registry.Register<Toggle>("Toggle");
     registry.Register<Slider>("Slider");

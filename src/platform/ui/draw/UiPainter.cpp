@@ -10,9 +10,11 @@
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiParticleSystem.h"
 #include "platform/ui/UiTree.h"
 #include "platform/ui/draw/FontAtlas.h"
 #include "platform/ui/draw/ImagePainter.h"
+#include "platform/ui/draw/ParticlePainter.h"
 #include "platform/ui/draw/TextPainter.h"
 #include "platform/ui/draw/UiDrawWriter.h"
 
@@ -36,7 +38,7 @@ float AlphaAt(const UiTree& tree, const UiTree::Node& node, float from_above) {
 }  // namespace
 
 bool UiPainter::Item::operator==(const Item& o) const {
-    return Source == o.Source && IsText == o.IsText && Revision == o.Revision &&
+    return Source == o.Source && What == o.What && Revision == o.Revision &&
            ToScreen == o.ToScreen && SameRect(Area, o.Area) && Color == o.Color &&
            OutlineColor == o.OutlineColor && OutlineDistance == o.OutlineDistance;
 }
@@ -88,9 +90,11 @@ void UiPainter::CollectCanvas(Canvas& canvas) {
         if (!active_[i] || !graphic || !graphic->IsEnabled() || !node.Rect) continue;
         Item item;
         item.Source = graphic;
-        item.IsText = node.AsText != nullptr;
+        item.What = node.AsText ? Kind::Text : node.AsParticles ? Kind::Particles : Kind::Image;
         item.Revision = graphic->Revision();
-        item.ToScreen = *world_to_screen * node.Object->GetTransform().LocalToWorldMatrix();
+        item.ToScreen = item.What == Kind::Particles
+                            ? *world_to_screen
+                            : *world_to_screen * node.Object->GetTransform().LocalToWorldMatrix();
         item.Area = node.Rect->LocalRect();
         item.Color = graphic->Color();
         item.Color.a *= alpha_[i];
@@ -109,7 +113,12 @@ void UiPainter::Paint() {
     for (const Item& item : painted_) {
         writer.SetTransform(item.ToScreen);
         const bool outlined = item.OutlineDistance != Vec2(0.0f) && item.OutlineColor.a > 0.0f;
-        if (item.IsText) {
+        if (item.What == Kind::Particles) {
+            ParticlePainter::Paint(writer, static_cast<const UiParticleSystem&>(*item.Source),
+                                   item.Color);
+            continue;
+        }
+        if (item.What == Kind::Text) {
             const float width = outlined ? std::max(std::abs(item.OutlineDistance.x),
                                                     std::abs(item.OutlineDistance.y))
                                          : 0.0f;

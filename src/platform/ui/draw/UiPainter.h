@@ -1,7 +1,8 @@
 #pragma once
 // The UI's draw source: walks the enabled root canvases back to front and, in each, the active
 // graphics in tree order (parents before children, siblings in order), so that what the event
-// system hits first is drawn last, on top. Colours carry the canvas groups' alpha; an Outline
+// system hits first is drawn last, on top. A UI particle effect draws its particles where they
+// are in the world, wherever its own rect is. Colours carry the canvas groups' alpha; an Outline
 // repeats an image's shape shifted by its distance behind it, and rings a text's glyphs. The
 // list is built again only when something it shows changed (a graphic's revision, a rect, a
 // placement on the screen, an alpha, an outline, the set of graphics); otherwise the same list
@@ -31,9 +32,10 @@ public:
 
 private:
     // What one graphic looks like this frame; equal items draw the same triangles.
+    enum class Kind : unsigned char { Image, Text, Particles };
     struct Item {
         const Graphic* Source = nullptr;
-        bool IsText = false;
+        Kind What = Kind::Image;
         std::uint64_t Revision = 0;
         Mat4 ToScreen{1.0f};
         Rect Area;
