@@ -41,6 +41,13 @@
 #include "ui/CLifeController.h"
 #include "ui/CObjectVisibilityController.h"
 #include "ui/CProductSpecificGamePlayUI.h"
+#include "ui/hints/CHandIndicator.h"
+#include "ui/hints/CInputIndicatorController.h"
+#include "ui/hints/CTouchDragIndicator.h"
+#include "ui/hints/CTouchDragUI.h"
+#include "ui/hints/CTouchGestureUI.h"
+#include "ui/touch/CTouchGrabIndicator.h"
+#include "ui/touch/CTouchGrabInput.h"
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
     // Foundation
@@ -90,6 +97,14 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<CObjectVisibilityController>("CObjectVisibilityController");
     registry.Register<CEffectManagerBase>("CEffectManagerBase");
     registry.Register<CLifeController>("CLifeController");
+    // Tutorial hints and the touch visualiser
+    registry.Register<CTouchDragUI>("CTouchDragUI");
+    registry.Register<CTouchDragIndicator>("CTouchDragIndicator");
+    registry.Register<CHandIndicator>("CHandIndicator");
+    registry.Register<CInputIndicatorController>("CInputIndicatorController");
+    registry.Register<CTouchGestureUI>("CTouchGestureUI");
+    registry.Register<CTouchGrabIndicator>("CTouchGrabIndicator");
+    registry.Register<CTouchGrabInput>("CTouchGrabInput");
 }
 
 void RegisterGameActions() {

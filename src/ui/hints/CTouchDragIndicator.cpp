@@ -1,0 +1,141 @@
+#include "ui/hints/CTouchDragIndicator.h"
+
+#include <span>
+#include <string>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/SceneObject.h"
+#include "ui/anim/Easing.h"
+
+using platform::Clamp01;
+using platform::Lerp;
+using platform::Vec3;
+
+namespace {
+constexpr float ReleasePauseSec = 0.2f;
+}
+
+void CTouchDragIndicator::ReadFields(platform::FieldReader& f) {
+    f.Read("StartPosition", StartPosition);
+    f.Read("TapPosition", TapPosition);
+    f.Read("DragPosition", DragPosition);
+    f.Read("EndPosition", EndPosition);
+    f.Read("EnterDuration", EnterDuration);
+    f.Read("HoldDuration", HoldDuration);
+    f.Read("DragDuration", DragDuration);
+    f.Read("ExitDuration", ExitDuration);
+    f.Read("WaitDuration", WaitDuration);
+}
+
+void CTouchDragIndicator::Awake() {
+    HandParticleSystem = GetComponent<platform::ParticleSystem>();
+    if (!HandParticleSystem) {
+        platform::Log::Error("CTouchDragIndicator on '" + Name() + "' has no particle system!");
+    }
+    const std::pair<const platform::Ref<platform::Transform>*, const char*> points[] = {
+        {&StartPosition, "StartPosition"},
+        {&TapPosition, "TapPosition"},
+        {&DragPosition, "DragPosition"},
+        {&EndPosition, "EndPosition"}};
+    for (const auto& [point, field] : points) {
+        if (!*point) platform::Log::Error(std::string(field) + " is not assigned!");
+    }
+}
+
+void CTouchDragIndicator::Start() {
+    platform::ParticleSystem* system = HandParticleSystem.Get();
+    if (!system) return;
+    const float cycle = EnterDuration + HoldDuration + DragDuration + ExitDuration;
+    system->SetStartLifetime(cycle + 2.0f * ScaleDuration + 1.0f);
+    system->SetDuration(WaitDuration + cycle + 2.0f * ScaleDuration);
+    StartSize = system->StartSize();
+    ScaleSize = StartSize * ScaleSize;
+    platform::Log::Info("CTouchDragIndicator start size: " + std::to_string(StartSize));
+}
+
+void CTouchDragIndicator::LateUpdate() {
+    const platform::ParticleSystem* system = HandParticleSystem.Get();
+    if (!system || !system->IsPlaying()) return;
+    const bool has_hand = system->ParticleCount() > 0;
+    if (has_hand && !IsPlaying) {
+        IsPlaying = true;
+        StartRoutine(TouchDragCycleCr());
+        platform::Log::Info("CTouchDragIndicator: Started");
+    } else if (!has_hand && IsPlaying) {
+        IsPlaying = false;
+        platform::Log::Info("CTouchDragIndicator: Stopped");
+    }
+}
+
+bool CTouchDragIndicator::ReadHand(platform::Particle& hand) const {
+    const platform::ParticleSystem* system = HandParticleSystem.Get();
+    return system && system->GetParticles(std::span(&hand, 1)) == 1;
+}
+
+// The hand goes only where the cycle puts it: it does not drift between steps.
+void CTouchDragIndicator::WriteHand(const platform::Particle& hand) {
+    platform::Particle still = hand;
+    still.Velocity = Vec3(0.0f);
+    if (platform::ParticleSystem* system = HandParticleSystem.Get()) {
+        system->SetParticles(std::span(&still, 1));
+    }
+}
+
+Vec3 CTouchDragIndicator::PointOf(const platform::Ref<platform::Transform>& point) const {
+    const Vec3 world = point ? point->Position() : GetTransform().Position();
+    const platform::ParticleSystem* system = HandParticleSystem.Get();
+    return system ? system->SimulationPoint(world) : world;
+}
+
+// Each step reads the particle back and writes it again; a particle that is gone ends the cycle.
+platform::Routine CTouchDragIndicator::TouchDragCycleCr() {
+    platform::Particle hand;
+    for (float t = 0.0f; t < EnterDuration;) {
+        if (!ReadHand(hand)) co_return;
+        t += Time().DeltaTime();
+        const float e = Easing::InOutCubic(t / EnterDuration);
+        hand.Position = Lerp(PointOf(StartPosition), PointOf(TapPosition), Clamp01(e));
+        hand.StartSize = StartSize * e;
+        WriteHand(hand);
+        co_await platform::NextFrame();
+    }
+    for (float t = 0.0f; t < ScaleDuration;) {
+        if (!ReadHand(hand)) co_return;
+        t += Time().DeltaTime();
+        hand.StartSize = Lerp(StartSize, ScaleSize, Clamp01(Easing::InCubic(t / ScaleDuration)));
+        WriteHand(hand);
+        co_await platform::NextFrame();
+    }
+    co_await platform::Seconds(HoldDuration);
+    for (float t = 0.0f; t < DragDuration;) {
+        if (!ReadHand(hand)) co_return;
+        t += Time().DeltaTime();
+        const float e = Clamp01(Easing::InOutCubic(t / DragDuration));
+        hand.Position = Lerp(PointOf(TapPosition), PointOf(DragPosition), e);
+        WriteHand(hand);
+        co_await platform::NextFrame();
+    }
+    for (float t = 0.0f; t < ScaleDuration;) {
+        if (!ReadHand(hand)) co_return;
+        t += Time().DeltaTime();
+        hand.StartSize = Lerp(ScaleSize, StartSize, Clamp01(Easing::InOutCubic(t / ScaleDuration)));
+        WriteHand(hand);
+        co_await platform::NextFrame();
+    }
+    co_await platform::Seconds(ReleasePauseSec);
+    for (float t = 0.0f; t < ExitDuration;) {
+        if (!ReadHand(hand)) co_return;
+        t += Time().DeltaTime();
+        const float e = Easing::InCubic(t / ExitDuration);
+        hand.Position = Lerp(PointOf(DragPosition), PointOf(EndPosition), Clamp01(e));
+        hand.StartSize = StartSize * (1.0f - e);
+        WriteHand(hand);
+        co_await platform::NextFrame();
+    }
+    if (!ReadHand(hand)) co_return;
+    hand.RemainingLifetime = 0.0f;  // which ends the particle
+    WriteHand(hand);
+}
