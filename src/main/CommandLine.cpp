@@ -201,6 +201,10 @@ const std::vector<OptionRule>& Rules() {
              "show every model of the content folder turning on a stand, a few at a time "
              "(headless with --screenshot: one pass, then exit)",
              &Options::Gallery),
+        Flag("--ui-gallery",
+             "show the UI kit's hints, touch visualiser, easing curves and widgets that no scene "
+             "shows, page by page with a title (headless with --screenshot: one pass, then exit)",
+             &Options::UiGallery),
         Flag("--help", "show this text and exit", &Options::Help),
     };
     return rules;
@@ -255,6 +259,13 @@ bool AsksForHelp(std::span<const std::string_view> arguments) {
     return false;
 }
 
+// Options of a game run, or of the content check: the galleries play neither.
+bool HasGameRunOptions(const Options& options) {
+    return options.Autoplay || options.Levels || options.Report || !options.InputFile.empty() ||
+           !options.RecordFile.empty() || !options.DigestFile.empty() || options.Scene ||
+           options.ExportSceneInfo || options.ImportSceneInfo || options.CheckContent;
+}
+
 // Options that are fine one by one but not together.
 std::string CheckCombination(const Options& options) {
     if (options.CheckContent) {
@@ -268,10 +279,12 @@ std::string CheckCombination(const Options& options) {
             return "--check-content runs alone, with --content-dir at most";
         }
     }
-    if (options.Gallery &&
-        (options.Autoplay || options.Levels || options.Report || !options.InputFile.empty() ||
-         !options.RecordFile.empty() || !options.DigestFile.empty() || options.Scene ||
-         options.ExportSceneInfo || options.ImportSceneInfo || options.CheckContent)) {
+    if (options.Gallery && options.UiGallery) return "--gallery and --ui-gallery: give one of them";
+    if (options.UiGallery && HasGameRunOptions(options)) {
+        return "--ui-gallery shows the UI kit only: it takes no --autoplay, --levels, --report, "
+               "--input, --record, --digest, --scene, --check-content or scene-info option";
+    }
+    if (options.Gallery && HasGameRunOptions(options)) {
         return "--gallery shows models only: it takes no --autoplay, --levels, --report, "
                "--input, --record, --digest, --scene, --check-content or scene-info option";
     }

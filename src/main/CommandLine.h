@@ -51,6 +51,8 @@ struct CommandLineOptions {
     bool CheckContent = false;
     // Show every model of the content folder on turning stands instead of playing.
     bool Gallery = false;
+    // Show the UI kit's hints, touch visualiser, easing curves and widgets, page by page.
+    bool UiGallery = false;
     // Draw the frames and save every --screenshot-every seconds of game time as PNG files here.
     // Empty: no screenshots (and, headless, no GL at all).
     std::filesystem::path ScreenshotDir{};

@@ -6,6 +6,7 @@
 #include "main/CommandLine.h"
 #include "main/ContentCheck.h"
 #include "main/gallery/ModelGallery.h"
+#include "main/gallery/UiGallery.h"
 
 int main(int argc, char** argv) {
     const CommandLineResult command_line = CommandLine::Parse(argc, argv);
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
         return ContentCheck::Run(command_line.Options, std::cout, std::cerr);
     }
     if (command_line.Options.Gallery) return ModelGallery::Run(command_line.Options, std::cerr);
+    if (command_line.Options.UiGallery) return UiGallery::Run(command_line.Options, std::cerr);
     return Application::Run(command_line.Options);
 }

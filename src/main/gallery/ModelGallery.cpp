@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "main/Application.h"
+#include "main/gallery/GalleryLabel.h"
 #include "main/gallery/Turntable.h"
 #include "platform/camera/Camera.h"
 #include "platform/render/MeshLibrary.h"
@@ -16,9 +17,7 @@
 #include "platform/scene/World.h"
 #include "platform/scene/content/ContentLibrary.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/draw/UiPainter.h"
 
 using platform::Vec2;
@@ -79,23 +78,6 @@ Extent ExtentOf(const platform::MeshData& mesh) {
     return e;
 }
 
-platform::SceneObject& AddLabel(platform::World& world, platform::SceneObject& canvas,
-                                const std::string& text, const Vec2& anchor, int font_size) {
-    platform::SceneObject& label = world.CreateObject(text, &canvas);
-    auto& rect = label.AddComponent<platform::RectTransform>();
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetSizeDelta(Vec2(520.0f, 90.0f));
-    auto& caption = label.AddComponent<platform::Text>();
-    caption.SetText(text);
-    caption.SetFontSize(font_size);
-    caption.SetColor(Vec4(1.0f));
-    auto& outline = label.AddComponent<platform::Outline>();
-    outline.SetEffectColor(Vec4(0.1f, 0.2f, 0.35f, 1.0f));
-    outline.SetEffectDistance(Vec2(3.0f, -3.0f));
-    return label;
-}
-
 }  // namespace
 
 ModelGallery::ModelGallery(CommandLineOptions options, std::ostream& errors)
@@ -152,7 +134,7 @@ void ModelGallery::BuildStage(platform::World& world) {
     canvas.AddComponent<platform::RectTransform>();
     canvas.AddComponent<platform::Canvas>();
     canvas_ = platform::Ref<platform::SceneObject>(&canvas);
-    AddLabel(world, canvas, "MODEL GALLERY", Vec2(0.5f, 0.94f), 72);
+    GalleryLabel::Add(world, canvas, "MODEL GALLERY", Vec2(0.5f, 0.94f), 72);
 
     for (const Vec3& slot : SlotPositions) {
         platform::SceneObject& stand = world.CreateObject("Stand");
@@ -192,7 +174,7 @@ void ModelGallery::PlaceModel(platform::World& world, const std::string& name, i
     // The labels of the front stands go below them, those of the back stands above.
     const bool front = SlotPositions[slot].z > 0.0f ? false : true;
     const Vec2 anchor(SlotPositions[slot].x < 0.0f ? 0.26f : 0.74f, front ? 0.2f : 0.67f);
-    shown_.emplace_back(&AddLabel(world, *canvas_.Get(), name, anchor, 54));
+    shown_.emplace_back(&GalleryLabel::Add(world, *canvas_.Get(), name, anchor, 54));
 }
 
 int ModelGallery::Run(const CommandLineOptions& options, std::ostream& errors) {
