@@ -94,6 +94,14 @@ void CTouchDragUI::OnDisable() {
     // Hidden now, the stop it asked for is done: the next showing plays on.
     IsStopping = false;
     StopRoutine(PlayTouchDrag);
+    // The trail lives under the camera, where no deactivation of the hint reaches it.
+    if (platform::ParticleSystem* trail = DragParticleSystem.Get()) trail->Stop();
+}
+
+// The trail's copy is the hint's own; it goes with the hint.
+void CTouchDragUI::OnDestroy() {
+    platform::SceneObject* copy = DragParticles.Get();
+    if (DragParticleSystem && copy) GetWorld().Destroy(*copy);
 }
 
 void CTouchDragUI::Play() {

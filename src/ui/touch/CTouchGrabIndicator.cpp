@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
@@ -72,6 +73,12 @@ void CTouchGrabIndicator::Start() {
     EmitParameters.StartLifetime = trail->StartLifetime();
     EmitParameters.StartColor = EightBitColor(trail->StartColor());
     EmitParameters.StartSize = trail->StartSize();
+}
+
+// The trail's copy lives under the camera but is the visualiser's own; it goes with it.
+void CTouchGrabIndicator::OnDestroy() {
+    platform::SceneObject* copy = DragParticles.Get();
+    if (DragParticleSystem && copy) GetWorld().Destroy(*copy);
 }
 
 void CTouchGrabIndicator::Update() {

@@ -55,6 +55,7 @@ public:
     void ReadFields(platform::FieldReader& fields) override;
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void Update() override;
     void FixedUpdate() override;
 
