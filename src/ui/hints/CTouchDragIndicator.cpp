@@ -91,13 +91,15 @@ Vec3 CTouchDragIndicator::PointOf(const platform::Ref<platform::Transform>& poin
 }
 
 // Each step reads the particle back and writes it again; a particle that is gone ends the cycle.
+// No phase sets an exact end value, so the time is clamped before easing: past 1 the curves come
+// back below their end, and the hand would stop short of each point.
 platform::Routine CTouchDragIndicator::TouchDragCycleCr() {
     platform::Particle hand;
     for (float t = 0.0f; t < EnterDuration;) {
         if (!ReadHand(hand)) co_return;
         t += Time().DeltaTime();
-        const float e = Easing::InOutCubic(t / EnterDuration);
-        hand.Position = Lerp(PointOf(StartPosition), PointOf(TapPosition), Clamp01(e));
+        const float e = Easing::InOutCubic(Clamp01(t / EnterDuration));
+        hand.Position = Lerp(PointOf(StartPosition), PointOf(TapPosition), e);
         hand.StartSize = StartSize * e;
         WriteHand(hand);
         co_await platform::NextFrame();
@@ -105,7 +107,7 @@ platform::Routine CTouchDragIndicator::TouchDragCycleCr() {
     for (float t = 0.0f; t < ScaleDuration;) {
         if (!ReadHand(hand)) co_return;
         t += Time().DeltaTime();
-        hand.StartSize = Lerp(StartSize, ScaleSize, Clamp01(Easing::InCubic(t / ScaleDuration)));
+        hand.StartSize = Lerp(StartSize, ScaleSize, Easing::InCubic(Clamp01(t / ScaleDuration)));
         WriteHand(hand);
         co_await platform::NextFrame();
     }
@@ -113,7 +115,7 @@ platform::Routine CTouchDragIndicator::TouchDragCycleCr() {
     for (float t = 0.0f; t < DragDuration;) {
         if (!ReadHand(hand)) co_return;
         t += Time().DeltaTime();
-        const float e = Clamp01(Easing::InOutCubic(t / DragDuration));
+        const float e = Easing::InOutCubic(Clamp01(t / DragDuration));
         hand.Position = Lerp(PointOf(TapPosition), PointOf(DragPosition), e);
         WriteHand(hand);
         co_await platform::NextFrame();
@@ -121,7 +123,7 @@ platform::Routine CTouchDragIndicator::TouchDragCycleCr() {
     for (float t = 0.0f; t < ScaleDuration;) {
         if (!ReadHand(hand)) co_return;
         t += Time().DeltaTime();
-        hand.StartSize = Lerp(ScaleSize, StartSize, Clamp01(Easing::InOutCubic(t / ScaleDuration)));
+        hand.StartSize = Lerp(ScaleSize, StartSize, Easing::InOutCubic(Clamp01(t / ScaleDuration)));
         WriteHand(hand);
         co_await platform::NextFrame();
     }
@@ -129,8 +131,8 @@ platform::Routine CTouchDragIndicator::TouchDragCycleCr() {
     for (float t = 0.0f; t < ExitDuration;) {
         if (!ReadHand(hand)) co_return;
         t += Time().DeltaTime();
-        const float e = Easing::InCubic(t / ExitDuration);
-        hand.Position = Lerp(PointOf(DragPosition), PointOf(EndPosition), Clamp01(e));
+        const float e = Easing::InCubic(Clamp01(t / ExitDuration));
+        hand.Position = Lerp(PointOf(DragPosition), PointOf(EndPosition), e);
         hand.StartSize = StartSize * (1.0f - e);
         WriteHand(hand);
         co_await platform::NextFrame();

@@ -165,9 +165,10 @@ platform::Routine CTouchGestureUI::TouchGestureCr() {
             const float start_alpha = TouchAlpha ? TouchAlpha->Alpha() : 1.0f;
             for (float t = 0.0f; t <= action.Duration;) {
                 t += FrameTime();
-                // A step of no length ends where it is going.
+                // The last step's time passes the duration, where the curve comes back below
+                // 1: the finger would stop short of its target, so the time is clamped.
                 const float e = action.Duration > 0.0f
-                                    ? Clamp01(Easing::InOutCubic(t / action.Duration))
+                                    ? Easing::InOutCubic(Clamp01(t / action.Duration))
                                     : 1.0f;
                 platform::RectTransform* finger = TouchTransform.Get();
                 if (action.Has(Flag::Move) && finger) {
@@ -272,18 +273,20 @@ platform::Routine CTouchGestureUI::HoldEffectCr(float duration) {
     ShowHoldGauge(false);
 }
 
+// Checks for the end of a blink before each step, so that a caption shown again after it hid
+// at an end rests there first, as the blink it left off would have.
 platform::Routine CTouchGestureUI::TitleBlinkCr() {
     for (;;) {
-        BlinkTime += FrameTime() * TitleBlinkSpeed;
-        if (platform::CanvasGroup* alpha = TitleAlpha.Get()) {
-            alpha->SetAlpha(BlinkRising ? BlinkTime : 1.0f - BlinkTime);
-        }
-        co_await platform::NextFrame();
         if (BlinkTime >= 1.0f) {
             co_await platform::Seconds(TitleBlinkInterval);
             BlinkRising = !BlinkRising;
             BlinkTime = 0.0f;
         }
+        BlinkTime += FrameTime() * TitleBlinkSpeed;
+        if (platform::CanvasGroup* alpha = TitleAlpha.Get()) {
+            alpha->SetAlpha(BlinkRising ? BlinkTime : 1.0f - BlinkTime);
+        }
+        co_await platform::NextFrame();
     }
 }
 

@@ -65,14 +65,12 @@ TEST(CTouchDragIndicator, TheSystemsParticlePlaysTheScriptAndEndsWithIt) {
         int frame;
         Vec3 at;
         float size;
-        float tolerance = 1e-5f;
     };
     const Step steps[] = {
         {"halfway in", 8, (scene.start + scene.tap) * 0.5f, 0.2f},
         {"pressed", 22, scene.tap, 0.28f},
         {"halfway through the drag", 37, (scene.tap + scene.drag) * 0.5f, 0.28f},
-        // The release's last step overshoots 1, where InOutCubic comes back a little.
-        {"let go", 51, scene.drag, 0.4f, 1e-3f},
+        {"let go, at its full size again", 51, scene.drag, 0.4f},
         {"halfway out", 58, scene.drag + (scene.end - scene.drag) * 0.125f, 0.35f},
     };
     int frame = 1;
@@ -82,7 +80,7 @@ TEST(CTouchDragIndicator, TheSystemsParticlePlaysTheScriptAndEndsWithIt) {
         frame = step.frame;
         ASSERT_EQ(scene.system->ParticleCount(), 1);
         ExpectAt(scene.HandInTheWorld(), step.at);
-        EXPECT_NEAR(scene.Hand().StartSize, step.size, step.tolerance);
+        EXPECT_NEAR(scene.Hand().StartSize, step.size, 1e-5f);
     }
     scene.Frames(63 - frame);
     EXPECT_EQ(scene.system->ParticleCount(), 0) << "the cycle ends its particle";
