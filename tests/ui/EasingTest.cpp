@@ -2,41 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace {
 
-struct Curve {
-    const char* name;
-    EasingFunction f;
-};
-
-const Curve AllCurves[] = {
-    {"InOutCubic", Easing::InOutCubic},
-    {"InOutQuintic", Easing::InOutQuintic},
-    {"InQuadratic", Easing::InQuadratic},
-    {"InCubic", Easing::InCubic},
-    {"InQuartic", Easing::InQuartic},
-    {"InQuintic", Easing::InQuintic},
-    {"OutCubicSmall", Easing::OutCubicSmall},
-    {"OutCubic", Easing::OutCubic},
-    {"OutQuartic", Easing::OutQuartic},
-    {"OutQuintic", Easing::OutQuintic},
-    {"OutInCubic", Easing::OutInCubic},
-    {"OutInQuartic", Easing::OutInQuartic},
-    {"BackInCubic", Easing::BackInCubic},
-    {"BackInQuartic", Easing::BackInQuartic},
-    {"BackOutCubic", Easing::BackOutCubic},
-    {"BackOutQuartic", Easing::BackOutQuartic},
-    {"ElasticOutSmall", Easing::ElasticOutSmall},
-    {"ElasticOutBig", Easing::ElasticOutBig},
-    {"ElasticInSmall", Easing::ElasticInSmall},
-    {"ElasticInBig", Easing::ElasticInBig},
-};
+TEST(Easing, TheListHoldsEveryCurveOnceByName) {
+    const char* const names[] = {
+        "InOutCubic",     "InOutQuintic",    "InQuadratic",   "InCubic",        "InQuartic",
+        "InQuintic",      "OutCubicSmall",   "OutCubic",      "OutQuartic",     "OutQuintic",
+        "OutInCubic",     "OutInQuartic",    "BackInCubic",   "BackInQuartic",  "BackOutCubic",
+        "BackOutQuartic", "ElasticOutSmall", "ElasticOutBig", "ElasticInSmall", "ElasticInBig"};
+    ASSERT_EQ(Easing::All().size(), std::size(names));
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        EXPECT_STREQ(Easing::All()[i].Name, names[i]);
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_NE(Easing::All()[i].Function, Easing::All()[j].Function) << names[i];
+        }
+    }
+    EXPECT_EQ(Easing::All()[7].Function, &Easing::OutCubic);
+}
 
 TEST(Easing, EveryCurveRunsFromZeroToOne) {
-    for (const Curve& c : AllCurves) {
-        SCOPED_TRACE(c.name);
-        EXPECT_NEAR(c.f(0.0f), 0.0f, 1e-6f);
-        EXPECT_NEAR(c.f(1.0f), 1.0f, 1e-5f);
+    for (const SNamedEasing& c : Easing::All()) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_NEAR(c.Function(0.0f), 0.0f, 1e-6f);
+        EXPECT_NEAR(c.Function(1.0f), 1.0f, 1e-5f);
     }
 }
 

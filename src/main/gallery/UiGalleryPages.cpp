@@ -1,7 +1,6 @@
 #include "main/gallery/UiGalleryPages.h"
 
 #include <filesystem>
-#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -24,34 +23,8 @@ using platform::Vec2;
 
 namespace {
 
-struct NamedCurve {
-    const char* Name;
-    EasingFunction Curve;
-};
-constexpr NamedCurve Curves[] = {
-    {"InOutCubic", Easing::InOutCubic},
-    {"InOutQuintic", Easing::InOutQuintic},
-    {"InQuadratic", Easing::InQuadratic},
-    {"InCubic", Easing::InCubic},
-    {"InQuartic", Easing::InQuartic},
-    {"InQuintic", Easing::InQuintic},
-    {"OutCubicSmall", Easing::OutCubicSmall},
-    {"OutCubic", Easing::OutCubic},
-    {"OutQuartic", Easing::OutQuartic},
-    {"OutQuintic", Easing::OutQuintic},
-    {"OutInCubic", Easing::OutInCubic},
-    {"OutInQuartic", Easing::OutInQuartic},
-    {"BackInCubic", Easing::BackInCubic},
-    {"BackInQuartic", Easing::BackInQuartic},
-    {"BackOutCubic", Easing::BackOutCubic},
-    {"BackOutQuartic", Easing::BackOutQuartic},
-    {"ElasticOutSmall", Easing::ElasticOutSmall},
-    {"ElasticOutBig", Easing::ElasticOutBig},
-    {"ElasticInSmall", Easing::ElasticInSmall},
-    {"ElasticInBig", Easing::ElasticInBig},
-};
-constexpr int CurveCount = static_cast<int>(std::size(Curves));
 constexpr int CurvesPerPage = 10;
+int CurveCount() { return static_cast<int>(Easing::All().size()); }
 
 // The template, or a caption that says why it is not there.
 SceneObject* TemplateOrCaption(platform::World& world, SceneObject& page, const std::string& name,
@@ -79,9 +52,9 @@ std::vector<UiGalleryPages::Page> UiGalleryPages::All() {
         {"TAP AND DRAG", 5.5f, DragHint},
         {"TOUCH VISUALISER", 6.2f, TouchVisualiser},
     };
-    for (int first = 0; first < CurveCount; first += CurvesPerPage) {
+    for (int first = 0; first < CurveCount(); first += CurvesPerPage) {
         const int page = first / CurvesPerPage + 1;
-        const int of = (CurveCount + CurvesPerPage - 1) / CurvesPerPage;
+        const int of = (CurveCount() + CurvesPerPage - 1) / CurvesPerPage;
         pages.push_back({"EASING " + std::to_string(page) + "/" + std::to_string(of), 3.0f,
                          [first](platform::World& world, SceneObject& root) {
                              EasingCurves(world, root, first);
@@ -159,9 +132,10 @@ void UiGalleryPages::TouchVisualiser(platform::World& world, SceneObject& page) 
 }
 
 void UiGalleryPages::EasingCurves(platform::World& world, SceneObject& page, int first) {
-    for (int i = 0; i < CurvesPerPage && first + i < CurveCount; ++i) {
+    for (int i = 0; i < CurvesPerPage && first + i < CurveCount(); ++i) {
         const Vec2 anchor(i % 2 == 0 ? 0.26f : 0.74f, 0.8f - 0.16f * static_cast<float>(i / 2));
-        EasingPlot::Build(world, page, Curves[first + i].Name, Curves[first + i].Curve, anchor);
+        const SNamedEasing& curve = Easing::All()[static_cast<std::size_t>(first + i)];
+        EasingPlot::Build(world, page, curve.Name, curve.Function, anchor);
     }
 }
 

@@ -29,3 +29,29 @@ float Easing::ElasticOutSmall(float t) { return Poly(t, 33, -106, 126, -67, 15);
 float Easing::ElasticOutBig(float t) { return Poly(t, 56, -175, 200, -100, 20); }
 float Easing::ElasticInSmall(float t) { return Poly(t, 33, -59, 32, -5, 0); }
 float Easing::ElasticInBig(float t) { return Poly(t, 56, -105, 60, -10, 0); }
+
+std::span<const SNamedEasing> Easing::All() {
+    static constexpr SNamedEasing Curves[] = {
+        {"InOutCubic", InOutCubic},
+        {"InOutQuintic", InOutQuintic},
+        {"InQuadratic", InQuadratic},
+        {"InCubic", InCubic},
+        {"InQuartic", InQuartic},
+        {"InQuintic", InQuintic},
+        {"OutCubicSmall", OutCubicSmall},
+        {"OutCubic", OutCubic},
+        {"OutQuartic", OutQuartic},
+        {"OutQuintic", OutQuintic},
+        {"OutInCubic", OutInCubic},
+        {"OutInQuartic", OutInQuartic},
+        {"BackInCubic", BackInCubic},
+        {"BackInQuartic", BackInQuartic},
+        {"BackOutCubic", BackOutCubic},
+        {"BackOutQuartic", BackOutQuartic},
+        {"ElasticOutSmall", ElasticOutSmall},
+        {"ElasticOutBig", ElasticOutBig},
+        {"ElasticInSmall", ElasticInSmall},
+        {"ElasticInBig", ElasticInBig},
+    };
+    return Curves;
+}

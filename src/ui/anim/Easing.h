@@ -1,7 +1,14 @@
 #pragma once
 // The easing curves the game animates with: polynomials that map 0 to 0 and 1 to 1. None clamps
 // its argument; callers that pass t outside [0, 1] get the polynomial's value there.
+#include <span>
+
 using EasingFunction = float (*)(float t);
+
+struct SNamedEasing {
+    const char* Name;
+    EasingFunction Function;
+};
 
 class Easing {
 public:
@@ -27,4 +34,7 @@ public:
     static float ElasticOutBig(float t);
     static float ElasticInSmall(float t);
     static float ElasticInBig(float t);
+
+    // Every curve with its name, in the order above: for what shows or checks them all.
+    static std::span<const SNamedEasing> All();
 };

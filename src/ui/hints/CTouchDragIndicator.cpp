@@ -1,5 +1,6 @@
 #include "ui/hints/CTouchDragIndicator.h"
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -62,7 +63,8 @@ void CTouchDragIndicator::LateUpdate() {
     const bool has_hand = system->ParticleCount() > 0;
     if (has_hand && !IsPlaying) {
         IsPlaying = true;
-        StartRoutine(TouchDragCycleCr());
+        StopRoutine(Cycle);  // a cycle whose hand went early
+        Cycle = StartRoutine(TouchDragCycleCr());
         platform::Log::Info("CTouchDragIndicator: Started");
     } else if (!has_hand && IsPlaying) {
         IsPlaying = false;
@@ -90,54 +92,53 @@ Vec3 CTouchDragIndicator::PointOf(const platform::Ref<platform::Transform>& poin
     return system ? system->SimulationPoint(world) : world;
 }
 
-// Each step reads the particle back and writes it again; a particle that is gone ends the cycle.
-// No phase sets an exact end value, so the time is clamped before easing: past 1 the curves come
-// back below their end, and the hand would stop short of each point.
+// The cycle's phases, each shaping the hand by its time, from where its points are now. No phase
+// sets an exact end value, so the time is clamped before easing: past 1 the curves come back below
+// their end, and the hand would stop short of each point. A hand that is gone ends the cycle.
 platform::Routine CTouchDragIndicator::TouchDragCycleCr() {
-    platform::Particle hand;
-    for (float t = 0.0f; t < EnterDuration;) {
-        if (!ReadHand(hand)) co_return;
-        t += Time().DeltaTime();
-        const float e = Easing::InOutCubic(Clamp01(t / EnterDuration));
+    co_await PhaseCr(EnterDuration, [this](float u, platform::Particle& hand) {
+        const float e = Easing::InOutCubic(u);
         hand.Position = Lerp(PointOf(StartPosition), PointOf(TapPosition), e);
         hand.StartSize = StartSize * e;
-        WriteHand(hand);
-        co_await platform::NextFrame();
-    }
-    for (float t = 0.0f; t < ScaleDuration;) {
-        if (!ReadHand(hand)) co_return;
-        t += Time().DeltaTime();
-        hand.StartSize = Lerp(StartSize, ScaleSize, Easing::InCubic(Clamp01(t / ScaleDuration)));
-        WriteHand(hand);
-        co_await platform::NextFrame();
-    }
+    });
+    if (HandLost) co_return;
+    co_await PhaseCr(ScaleDuration, [this](float u, platform::Particle& hand) {
+        hand.StartSize = Lerp(StartSize, ScaleSize, Easing::InCubic(u));
+    });
+    if (HandLost) co_return;
     co_await platform::Seconds(HoldDuration);
-    for (float t = 0.0f; t < DragDuration;) {
-        if (!ReadHand(hand)) co_return;
-        t += Time().DeltaTime();
-        const float e = Easing::InOutCubic(Clamp01(t / DragDuration));
-        hand.Position = Lerp(PointOf(TapPosition), PointOf(DragPosition), e);
-        WriteHand(hand);
-        co_await platform::NextFrame();
-    }
-    for (float t = 0.0f; t < ScaleDuration;) {
-        if (!ReadHand(hand)) co_return;
-        t += Time().DeltaTime();
-        hand.StartSize = Lerp(ScaleSize, StartSize, Easing::InOutCubic(Clamp01(t / ScaleDuration)));
-        WriteHand(hand);
-        co_await platform::NextFrame();
-    }
+    co_await PhaseCr(DragDuration, [this](float u, platform::Particle& hand) {
+        hand.Position = Lerp(PointOf(TapPosition), PointOf(DragPosition), Easing::InOutCubic(u));
+    });
+    if (HandLost) co_return;
+    co_await PhaseCr(ScaleDuration, [this](float u, platform::Particle& hand) {
+        hand.StartSize = Lerp(ScaleSize, StartSize, Easing::InOutCubic(u));
+    });
+    if (HandLost) co_return;
     co_await platform::Seconds(ReleasePauseSec);
-    for (float t = 0.0f; t < ExitDuration;) {
-        if (!ReadHand(hand)) co_return;
-        t += Time().DeltaTime();
-        const float e = Easing::InCubic(Clamp01(t / ExitDuration));
+    co_await PhaseCr(ExitDuration, [this](float u, platform::Particle& hand) {
+        const float e = Easing::InCubic(u);
         hand.Position = Lerp(PointOf(DragPosition), PointOf(EndPosition), e);
         hand.StartSize = StartSize * (1.0f - e);
-        WriteHand(hand);
-        co_await platform::NextFrame();
-    }
+    });
+    if (HandLost) co_return;
+    platform::Particle hand;
     if (!ReadHand(hand)) co_return;
     hand.RemainingLifetime = 0.0f;  // which ends the particle
     WriteHand(hand);
+}
+
+// Steps of the frame time until `duration` has passed: each reads the hand back, shapes it by
+// the phase's time (clamped to 1) and writes it again, then waits a frame.
+platform::Routine CTouchDragIndicator::PhaseCr(
+    float duration, std::function<void(float, platform::Particle&)> shape) {
+    platform::Particle hand;
+    for (float t = 0.0f; t < duration;) {
+        HandLost = !ReadHand(hand);
+        if (HandLost) co_return;
+        t += Time().DeltaTime();
+        shape(Clamp01(t / duration), hand);
+        WriteHand(hand);
+        co_await platform::NextFrame();
+    }
 }

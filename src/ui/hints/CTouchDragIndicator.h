@@ -4,6 +4,8 @@
 // to DragPosition, grows back, and slides out to EndPosition shrinking to nothing, then ends.
 // The system's own emission paces the cycles: whenever it holds a live particle and no cycle
 // runs, a cycle starts on that particle (the system's lifetime and duration are set to fit).
+#include <functional>
+
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -38,6 +40,8 @@ public:
 
 private:
     platform::Routine TouchDragCycleCr();
+    platform::Routine PhaseCr(float duration,
+                              std::function<void(float, platform::Particle&)> shape);
     // The hand particle as it is now; false when the system holds none.
     bool ReadHand(platform::Particle& hand) const;
     void WriteHand(const platform::Particle& hand);
@@ -48,4 +52,6 @@ private:
     float ScaleSize = 0.7f;  // relative until the first frame, then absolute
     bool IsPlaying = false;
     float StartSize = 1.0f;
+    platform::RoutineHandle Cycle;
+    bool HandLost = false;  // the last phase found no particle
 };

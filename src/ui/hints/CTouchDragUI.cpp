@@ -1,5 +1,6 @@
 #include "ui/hints/CTouchDragUI.h"
 
+#include <functional>
 #include <string>
 
 #include "platform/core/Clock.h"
@@ -182,80 +183,75 @@ platform::Routine CTouchDragUI::PlayTouchDragCr() {
 }
 
 // Every phase restarts its time at 0 and ends its steps by waiting one frame; the eased
-// positions are clamped, the sizes of the slide in and out are not.
+// positions are clamped, the sizes of the slide in and out are not, and each phase ends on its
+// exact values.
 platform::Routine CTouchDragUI::TouchDragCycleCr() {
+    co_await SlideInCr();
+    co_await PressCr();
+    co_await HoldCr();
+    IsDragging = true;
+    co_await DragCr();
+    co_await DragOnToExtraPointsCr();
+    IsDragging = false;
+    co_await ReleaseCr();
+    co_await SlideOutCr();
+    if (IsStopping) {
+        IsStopping = false;
+        GetSceneObject().SetActive(false);
+    }
+}
+
+// Steps of the frame time until `duration` has passed, each given the phase's time over its
+// duration (past 1 at the last step) and each followed by a frame's wait.
+platform::Routine CTouchDragUI::PhaseCr(float duration, std::function<void(float)> step) {
+    for (float t = 0.0f; t < duration;) {
+        t += Time().DeltaTime();
+        step(t / duration);
+        co_await platform::NextFrame();
+    }
+}
+
+platform::Routine CTouchDragUI::SlideInCr() {
     PlaceHand(StartPositionScreen);
     ScaleHand(Vec3(0.0f));
-    for (float t = 0.0f; t < EnterDuration;) {
-        t += Time().DeltaTime();
-        const float e = Easing::InOutCubic(t / EnterDuration);
+    co_await PhaseCr(EnterDuration, [this](float u) {
+        const float e = Easing::InOutCubic(u);
         PlaceHand(Lerp(StartPositionScreen, TouchPositionScreen, Clamp01(e)));
         ScaleHand(StartSize * e);
-        co_await platform::NextFrame();
-    }
+    });
     PlaceHand(TouchPositionScreen);
     ScaleHand(StartSize);
+}
 
-    for (float t = 0.0f; t < ScaleDuration;) {
-        t += Time().DeltaTime();
+platform::Routine CTouchDragUI::PressCr() {
+    co_await PhaseCr(ScaleDuration, [this](float u) {
         PlaceHand(TouchPositionScreen);
-        ScaleHand(LerpXY(StartSize, TouchSize, Clamp01(Easing::InCubic(t / ScaleDuration))));
-        co_await platform::NextFrame();
-    }
+        ScaleHand(LerpXY(StartSize, TouchSize, Clamp01(Easing::InCubic(u))));
+    });
     ScaleHand(TouchSize);
+}
 
+platform::Routine CTouchDragUI::HoldCr() {
     if (TapAndHold) {
         if (platform::RectTransform* ring = GrowTransform.Get()) ring->SetLocalScale(Vec3(0.0f));
         ShowHoldGauge(true);
         if (platform::Image* fill = FillImage.Get()) fill->SetFillAmount(0.0f);
     }
-    for (float t = 0.0f; t < HoldDuration;) {
-        t += Time().DeltaTime();
+    co_await PhaseCr(HoldDuration, [this](float u) {
         PlaceHand(TouchPositionScreen);
-        if (TapAndHold) {
-            const float u = t / HoldDuration;
-            if (platform::RectTransform* ring = GrowTransform.Get()) ring->SetLocalScale(Vec3(u));
-            if (platform::Image* fill = FillImage.Get()) fill->SetFillAmount(u);
-        }
-        co_await platform::NextFrame();
-    }
+        if (!TapAndHold) return;
+        if (platform::RectTransform* ring = GrowTransform.Get()) ring->SetLocalScale(Vec3(u));
+        if (platform::Image* fill = FillImage.Get()) fill->SetFillAmount(u);
+    });
     if (TapAndHold) ShowHoldGauge(false);
+}
 
-    IsDragging = true;
-    for (float t = 0.0f; t < DragDuration;) {
+platform::Routine CTouchDragUI::DragCr() {
+    co_await PhaseCr(DragDuration, [this](float u) {
         DragPositionScreen = Screen(DragPosition);
-        t += Time().DeltaTime();
-        const float e = Clamp01(Easing::InOutCubic(t / DragDuration));
-        PlaceHand(Lerp(TouchPositionScreen, DragPositionScreen, e));
-        co_await platform::NextFrame();
-    }
+        PlaceHand(Lerp(TouchPositionScreen, DragPositionScreen, Clamp01(Easing::InOutCubic(u))));
+    });
     PlaceHand(DragPositionScreen);
-    co_await DragOnToExtraPointsCr();
-    IsDragging = false;
-
-    const Vec2 released_at = Screen(DragPositions.empty() ? DragPosition : DragPositions.back());
-    for (float t = 0.0f; t < ScaleDuration;) {
-        t += Time().DeltaTime();
-        PlaceHand(released_at);
-        ScaleHand(LerpXY(TouchSize, StartSize, Clamp01(Easing::InOutCubic(t / ScaleDuration))));
-        co_await platform::NextFrame();
-    }
-    ScaleHand(StartSize);
-    co_await platform::Seconds(ReleaseDuration);
-
-    for (float t = 0.0f; t < ExitDuration;) {
-        t += Time().DeltaTime();
-        const float e = Easing::InCubic(t / ExitDuration);
-        PlaceHand(Lerp(released_at, EndPositionScreen, Clamp01(e)));
-        ScaleHand(StartSize * (1.0f - e));
-        co_await platform::NextFrame();
-    }
-    PlaceHand(EndPositionScreen);
-    ScaleHand(Vec3(0.0f));
-    if (IsStopping) {
-        IsStopping = false;
-        GetSceneObject().SetActive(false);
-    }
 }
 
 // The hand glides on from the drag point to each extra point in turn, over that point's
@@ -264,14 +260,33 @@ platform::Routine CTouchDragUI::DragOnToExtraPointsCr() {
     Vec2 from = DragPosition;
     for (std::size_t i = 0; i < DragPositions.size(); ++i) {
         const Vec2 to = DragPositions[i];
-        const float duration = ExtraDragDuration(i);
-        for (float t = 0.0f; t < duration;) {
-            t += Time().DeltaTime();
-            const float e = Clamp01(Easing::InOutCubic(t / duration));
-            PlaceHand(Lerp(Screen(from), Screen(to), e));
-            co_await platform::NextFrame();
-        }
+        co_await PhaseCr(ExtraDragDuration(i), [this, from, to](float u) {
+            PlaceHand(Lerp(Screen(from), Screen(to), Clamp01(Easing::InOutCubic(u))));
+        });
         PlaceHand(Screen(to));
         from = to;
     }
+}
+
+Vec2 CTouchDragUI::ReleasePositionScreen() {
+    return Screen(DragPositions.empty() ? DragPosition : DragPositions.back());
+}
+
+platform::Routine CTouchDragUI::ReleaseCr() {
+    co_await PhaseCr(ScaleDuration, [this](float u) {
+        PlaceHand(ReleasePositionScreen());
+        ScaleHand(LerpXY(TouchSize, StartSize, Clamp01(Easing::InOutCubic(u))));
+    });
+    ScaleHand(StartSize);
+    co_await platform::Seconds(ReleaseDuration);
+}
+
+platform::Routine CTouchDragUI::SlideOutCr() {
+    co_await PhaseCr(ExitDuration, [this](float u) {
+        const float e = Easing::InCubic(u);
+        PlaceHand(Lerp(ReleasePositionScreen(), EndPositionScreen, Clamp01(e)));
+        ScaleHand(StartSize * (1.0f - e));
+    });
+    PlaceHand(EndPositionScreen);
+    ScaleHand(Vec3(0.0f));
 }

@@ -6,6 +6,7 @@
 // (1, 1) top-right); SetDragPositions aims it at two world positions instead. Stop() lets the
 // current cycle end and then hides the hint. With DragParticleEffect a particle trail, made
 // from the DragParticles template under the main camera, follows the hand while it drags.
+#include <functional>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -83,7 +84,15 @@ public:
 private:
     platform::Routine PlayTouchDragCr();
     platform::Routine TouchDragCycleCr();
+    platform::Routine PhaseCr(float duration, std::function<void(float)> step);
+    platform::Routine SlideInCr();
+    platform::Routine PressCr();
+    platform::Routine HoldCr();
+    platform::Routine DragCr();
     platform::Routine DragOnToExtraPointsCr();
+    platform::Routine ReleaseCr();
+    platform::Routine SlideOutCr();
+    platform::Vec2 ReleasePositionScreen();
     void RecomputeScreenPoints();
     void FollowWithTrail();
     platform::Vec2 Screen(const platform::Vec2& viewport);

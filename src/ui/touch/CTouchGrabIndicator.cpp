@@ -1,6 +1,7 @@
 #include "ui/touch/CTouchGrabIndicator.h"
 
 #include <cmath>
+#include <functional>
 #include <span>
 
 #include "platform/camera/Camera.h"
@@ -195,16 +196,24 @@ void CTouchGrabIndicator::WriteTrailParticle(platform::ParticleSystem& trail) {
 // --- the animations: t grows by frame time x rate, unclamped; the end values follow the step
 // that reached 1 by a frame ---
 
+// Steps with t growing by frame time x `rate`, each followed by a frame's wait, until a step
+// has reached 1; what follows the call sets the end values a frame after that step.
+platform::Routine CTouchGrabIndicator::AnimateCr(float rate, std::function<void(float)> step) {
+    for (float t = 0.0f;;) {
+        t += Time().DeltaTime() * rate;
+        step(t);
+        co_await platform::NextFrame();
+        if (t >= 1.0f) break;
+    }
+}
+
 platform::Routine CTouchGrabIndicator::TouchAnimCr() {
     Show(HandImage, true);
     Show(FistImage, false);
     Show(FingerImage, false);
-    for (float t = 0.0f;;) {
-        t += Time().DeltaTime() * TouchRate;
+    co_await AnimateCr(TouchRate, [this](float t) {
         ScaleTo(HandImage, Vec3(1.0f, Lerp(0.6f, 1.0f, Easing::OutCubicSmall(t)), 1.0f));
-        co_await platform::NextFrame();
-        if (t >= 1.0f) break;
-    }
+    });
     ScaleTo(HandImage, Vec3(1.0f));
 }
 
@@ -213,12 +222,9 @@ platform::Routine CTouchGrabIndicator::GrabAnimCr() {
     Show(HandImage, true);
     Show(FistImage, false);
     Show(FingerImage, false);
-    for (float t = 0.0f;;) {
-        t += Time().DeltaTime() * GrabRate;
+    co_await AnimateCr(GrabRate, [this](float t) {
         ScaleTo(HandImage, Vec3(1.0f, Lerp(1.0f, 0.6f, Easing::InOutCubic(t)), 1.0f));
-        co_await platform::NextFrame();
-        if (t >= 1.0f) break;
-    }
+    });
     Show(HandImage, false);
     Show(FistImage, true);
 }
@@ -230,33 +236,26 @@ platform::Routine CTouchGrabIndicator::TapPressCr() {
     Show(FingerImage, true);
     Show(Ring, false);
     if (platform::Image* finger = FingerImage.Get()) finger->SetColor(White(1.0f));
-    for (float t = 0.0f;;) {
-        t += Time().DeltaTime() * TapPressRate;
+    co_await AnimateCr(TapPressRate, [this](float t) {
         ScaleTo(Finger, Vec3(Lerp(0.8f, 1.0f, Easing::OutCubicSmall(1.0f - t))));
-        co_await platform::NextFrame();
-        if (t >= 1.0f) break;
-    }
+    });
     StartRoutine(RingAnimCr());
     StartRoutine(TapReleaseCr());
 }
 
 platform::Routine CTouchGrabIndicator::TapReleaseCr() {
-    for (float t = 0.0f;;) {
-        t += Time().DeltaTime() * TapReleaseRate;
+    co_await AnimateCr(TapReleaseRate, [this](float t) {
         ScaleTo(Finger, Vec3(Lerp(0.8f, 1.0f, Easing::OutCubicSmall(t))));
         if (platform::Image* finger = FingerImage.Get()) {
             finger->SetColor(White(1.0f - Easing::InQuintic(t)));
         }
-        co_await platform::NextFrame();
-        if (t >= 1.0f) break;
-    }
+    });
     ScaleTo(Finger, Vec3(1.0f));
 }
 
 platform::Routine CTouchGrabIndicator::RingAnimCr() {
     Show(Ring, true);
-    for (float t = 0.0f;;) {
-        t += Time().DeltaTime() * RingRate;
+    co_await AnimateCr(RingRate, [this](float t) {
         const float s = Easing::OutCubicSmall(t);
         ScaleTo(Ring, Vec3(s));
         if (platform::Outline* outline = RingOutline.Get()) {
@@ -264,9 +263,7 @@ platform::Routine CTouchGrabIndicator::RingAnimCr() {
         }
         if (platform::Image* ring = RingImage.Get())
             ring->SetColor(White(Easing::InCubic(1.0f - t)));
-        co_await platform::NextFrame();
-        if (t >= 1.0f) break;
-    }
+    });
     Show(Ring, false);
     Show(Finger, false);
     IsTap = false;

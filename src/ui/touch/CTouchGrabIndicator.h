@@ -5,6 +5,8 @@
 // step while the finger is down (CTouchGrabInput does this from the pointer): a physics step
 // without a report hides the hand. The hand group follows the pointer on its own. The Y key taps
 // at the pointer, as a developer aid.
+#include <functional>
+
 #include "platform/core/Math.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/routine/Routine.h"
@@ -60,6 +62,7 @@ public:
     void FixedUpdate() override;
 
 private:
+    platform::Routine AnimateCr(float rate, std::function<void(float)> step);
     platform::Routine TouchAnimCr();
     platform::Routine GrabAnimCr();
     platform::Routine TapPressCr();
