@@ -1,6 +1,6 @@
 #include "ui/hints/CTouchDragIndicator.h"
 
-#include <functional>
+#include <iterator>
 #include <span>
 #include <string>
 
@@ -92,36 +92,25 @@ Vec3 CTouchDragIndicator::PointOf(const platform::Ref<platform::Transform>& poin
     return system ? system->SimulationPoint(world) : world;
 }
 
-// The cycle's phases, each shaping the hand by its time, from where its points are now. No phase
-// sets an exact end value, so the time is clamped before easing: past 1 the curves come back below
-// their end, and the hand would stop short of each point. A hand that is gone ends the cycle.
+// The cycle's phases, each shaping the hand by its time, from where its points are now. No
+// phase sets an exact end value, so the time is clamped before easing: past 1 the curves come
+// back below their end, and the hand would stop short of each point. A hand that is gone ends
+// the cycle.
 platform::Routine CTouchDragIndicator::TouchDragCycleCr() {
-    co_await PhaseCr(EnterDuration, [this](float u, platform::Particle& hand) {
-        const float e = Easing::InOutCubic(u);
-        hand.Position = Lerp(PointOf(StartPosition), PointOf(TapPosition), e);
-        hand.StartSize = StartSize * e;
-    });
-    if (HandLost) co_return;
-    co_await PhaseCr(ScaleDuration, [this](float u, platform::Particle& hand) {
-        hand.StartSize = Lerp(StartSize, ScaleSize, Easing::InCubic(u));
-    });
-    if (HandLost) co_return;
-    co_await platform::Seconds(HoldDuration);
-    co_await PhaseCr(DragDuration, [this](float u, platform::Particle& hand) {
-        hand.Position = Lerp(PointOf(TapPosition), PointOf(DragPosition), Easing::InOutCubic(u));
-    });
-    if (HandLost) co_return;
-    co_await PhaseCr(ScaleDuration, [this](float u, platform::Particle& hand) {
-        hand.StartSize = Lerp(ScaleSize, StartSize, Easing::InOutCubic(u));
-    });
-    if (HandLost) co_return;
-    co_await platform::Seconds(ReleasePauseSec);
-    co_await PhaseCr(ExitDuration, [this](float u, platform::Particle& hand) {
-        const float e = Easing::InCubic(u);
-        hand.Position = Lerp(PointOf(DragPosition), PointOf(EndPosition), e);
-        hand.StartSize = StartSize * (1.0f - e);
-    });
-    if (HandLost) co_return;
+    const PhaseShape phases[] = {
+        &CTouchDragIndicator::SlideInShape, &CTouchDragIndicator::PressShape,   nullptr,
+        &CTouchDragIndicator::DragShape,    &CTouchDragIndicator::ReleaseShape, nullptr,
+        &CTouchDragIndicator::SlideOutShape};
+    const float durations[] = {EnterDuration, ScaleDuration,   HoldDuration, DragDuration,
+                               ScaleDuration, ReleasePauseSec, ExitDuration};
+    for (std::size_t i = 0; i < std::size(phases); ++i) {
+        if (phases[i]) {
+            co_await PhaseCr(durations[i], phases[i]);
+            if (HandLost) co_return;
+        } else {
+            co_await platform::Seconds(durations[i]);  // the hold, and the pause after the release
+        }
+    }
     platform::Particle hand;
     if (!ReadHand(hand)) co_return;
     hand.RemainingLifetime = 0.0f;  // which ends the particle
@@ -130,15 +119,38 @@ platform::Routine CTouchDragIndicator::TouchDragCycleCr() {
 
 // Steps of the frame time until `duration` has passed: each reads the hand back, shapes it by
 // the phase's time (clamped to 1) and writes it again, then waits a frame.
-platform::Routine CTouchDragIndicator::PhaseCr(
-    float duration, std::function<void(float, platform::Particle&)> shape) {
+platform::Routine CTouchDragIndicator::PhaseCr(float duration, PhaseShape shape) {
     platform::Particle hand;
     for (float t = 0.0f; t < duration;) {
         HandLost = !ReadHand(hand);
         if (HandLost) co_return;
         t += Time().DeltaTime();
-        shape(Clamp01(t / duration), hand);
+        (this->*shape)(Clamp01(t / duration), hand);
         WriteHand(hand);
         co_await platform::NextFrame();
     }
+}
+
+void CTouchDragIndicator::SlideInShape(float u, platform::Particle& hand) const {
+    const float e = Easing::InOutCubic(u);
+    hand.Position = Lerp(PointOf(StartPosition), PointOf(TapPosition), e);
+    hand.StartSize = StartSize * e;
+}
+
+void CTouchDragIndicator::PressShape(float u, platform::Particle& hand) const {
+    hand.StartSize = Lerp(StartSize, ScaleSize, Easing::InCubic(u));
+}
+
+void CTouchDragIndicator::DragShape(float u, platform::Particle& hand) const {
+    hand.Position = Lerp(PointOf(TapPosition), PointOf(DragPosition), Easing::InOutCubic(u));
+}
+
+void CTouchDragIndicator::ReleaseShape(float u, platform::Particle& hand) const {
+    hand.StartSize = Lerp(ScaleSize, StartSize, Easing::InOutCubic(u));
+}
+
+void CTouchDragIndicator::SlideOutShape(float u, platform::Particle& hand) const {
+    const float e = Easing::InCubic(u);
+    hand.Position = Lerp(PointOf(DragPosition), PointOf(EndPosition), e);
+    hand.StartSize = StartSize * (1.0f - e);
 }

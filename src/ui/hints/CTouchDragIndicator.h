@@ -4,8 +4,6 @@
 // to DragPosition, grows back, and slides out to EndPosition shrinking to nothing, then ends.
 // The system's own emission paces the cycles: whenever it holds a live particle and no cycle
 // runs, a cycle starts on that particle (the system's lifetime and duration are set to fit).
-#include <functional>
-
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -39,9 +37,16 @@ public:
     void LateUpdate() override;
 
 private:
+    // One step of a phase: shapes the hand by the phase's time over its duration.
+    using PhaseShape = void (CTouchDragIndicator::*)(float u, platform::Particle& hand) const;
+
     platform::Routine TouchDragCycleCr();
-    platform::Routine PhaseCr(float duration,
-                              std::function<void(float, platform::Particle&)> shape);
+    platform::Routine PhaseCr(float duration, PhaseShape shape);
+    void SlideInShape(float u, platform::Particle& hand) const;
+    void PressShape(float u, platform::Particle& hand) const;
+    void DragShape(float u, platform::Particle& hand) const;
+    void ReleaseShape(float u, platform::Particle& hand) const;
+    void SlideOutShape(float u, platform::Particle& hand) const;
     // The hand particle as it is now; false when the system holds none.
     bool ReadHand(platform::Particle& hand) const;
     void WriteHand(const platform::Particle& hand);

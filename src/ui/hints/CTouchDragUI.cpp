@@ -1,6 +1,5 @@
 #include "ui/hints/CTouchDragUI.h"
 
-#include <functional>
 #include <string>
 
 #include "platform/core/Clock.h"
@@ -186,15 +185,36 @@ platform::Routine CTouchDragUI::PlayTouchDragCr() {
 // positions are clamped, the sizes of the slide in and out are not, and each phase ends on its
 // exact values.
 platform::Routine CTouchDragUI::TouchDragCycleCr() {
-    co_await SlideInCr();
-    co_await PressCr();
-    co_await HoldCr();
+    PlaceHand(StartPositionScreen);
+    ScaleHand(Vec3(0.0f));
+    co_await PhaseCr(EnterDuration, &CTouchDragUI::SlideInStep);
+    PlaceHand(TouchPositionScreen);
+    ScaleHand(StartSize);
+    co_await PhaseCr(ScaleDuration, &CTouchDragUI::PressStep);
+    ScaleHand(TouchSize);
+    if (TapAndHold) StartHoldGauge();
+    co_await PhaseCr(HoldDuration, &CTouchDragUI::HoldStep);
+    if (TapAndHold) ShowHoldGauge(false);
+
     IsDragging = true;
-    co_await DragCr();
-    co_await DragOnToExtraPointsCr();
+    co_await PhaseCr(DragDuration, &CTouchDragUI::DragStep);
+    PlaceHand(DragPositionScreen);
+    // On to each extra point in turn, over its duration; one with no time is reached at once.
+    ExtraDragFrom = DragPosition;
+    for (std::size_t i = 0; i < DragPositions.size(); ++i) {
+        ExtraDragTo = DragPositions[i];
+        co_await PhaseCr(ExtraDragDuration(i), &CTouchDragUI::ExtraDragStep);
+        PlaceHand(Screen(ExtraDragTo));
+        ExtraDragFrom = ExtraDragTo;
+    }
     IsDragging = false;
-    co_await ReleaseCr();
-    co_await SlideOutCr();
+
+    co_await PhaseCr(ScaleDuration, &CTouchDragUI::ReleaseStep);
+    ScaleHand(StartSize);
+    co_await platform::Seconds(ReleaseDuration);
+    co_await PhaseCr(ExitDuration, &CTouchDragUI::SlideOutStep);
+    PlaceHand(EndPositionScreen);
+    ScaleHand(Vec3(0.0f));
     if (IsStopping) {
         IsStopping = false;
         GetSceneObject().SetActive(false);
@@ -203,90 +223,58 @@ platform::Routine CTouchDragUI::TouchDragCycleCr() {
 
 // Steps of the frame time until `duration` has passed, each given the phase's time over its
 // duration (past 1 at the last step) and each followed by a frame's wait.
-platform::Routine CTouchDragUI::PhaseCr(float duration, std::function<void(float)> step) {
+platform::Routine CTouchDragUI::PhaseCr(float duration, PhaseStep step) {
     for (float t = 0.0f; t < duration;) {
         t += Time().DeltaTime();
-        step(t / duration);
+        (this->*step)(t / duration);
         co_await platform::NextFrame();
     }
 }
 
-platform::Routine CTouchDragUI::SlideInCr() {
-    PlaceHand(StartPositionScreen);
-    ScaleHand(Vec3(0.0f));
-    co_await PhaseCr(EnterDuration, [this](float u) {
-        const float e = Easing::InOutCubic(u);
-        PlaceHand(Lerp(StartPositionScreen, TouchPositionScreen, Clamp01(e)));
-        ScaleHand(StartSize * e);
-    });
+void CTouchDragUI::SlideInStep(float u) {
+    const float e = Easing::InOutCubic(u);
+    PlaceHand(Lerp(StartPositionScreen, TouchPositionScreen, Clamp01(e)));
+    ScaleHand(StartSize * e);
+}
+
+void CTouchDragUI::PressStep(float u) {
     PlaceHand(TouchPositionScreen);
-    ScaleHand(StartSize);
+    ScaleHand(LerpXY(StartSize, TouchSize, Clamp01(Easing::InCubic(u))));
 }
 
-platform::Routine CTouchDragUI::PressCr() {
-    co_await PhaseCr(ScaleDuration, [this](float u) {
-        PlaceHand(TouchPositionScreen);
-        ScaleHand(LerpXY(StartSize, TouchSize, Clamp01(Easing::InCubic(u))));
-    });
-    ScaleHand(TouchSize);
+void CTouchDragUI::StartHoldGauge() {
+    if (platform::RectTransform* ring = GrowTransform.Get()) ring->SetLocalScale(Vec3(0.0f));
+    ShowHoldGauge(true);
+    if (platform::Image* fill = FillImage.Get()) fill->SetFillAmount(0.0f);
 }
 
-platform::Routine CTouchDragUI::HoldCr() {
-    if (TapAndHold) {
-        if (platform::RectTransform* ring = GrowTransform.Get()) ring->SetLocalScale(Vec3(0.0f));
-        ShowHoldGauge(true);
-        if (platform::Image* fill = FillImage.Get()) fill->SetFillAmount(0.0f);
-    }
-    co_await PhaseCr(HoldDuration, [this](float u) {
-        PlaceHand(TouchPositionScreen);
-        if (!TapAndHold) return;
-        if (platform::RectTransform* ring = GrowTransform.Get()) ring->SetLocalScale(Vec3(u));
-        if (platform::Image* fill = FillImage.Get()) fill->SetFillAmount(u);
-    });
-    if (TapAndHold) ShowHoldGauge(false);
+void CTouchDragUI::HoldStep(float u) {
+    PlaceHand(TouchPositionScreen);
+    if (!TapAndHold) return;
+    if (platform::RectTransform* ring = GrowTransform.Get()) ring->SetLocalScale(Vec3(u));
+    if (platform::Image* fill = FillImage.Get()) fill->SetFillAmount(u);
 }
 
-platform::Routine CTouchDragUI::DragCr() {
-    co_await PhaseCr(DragDuration, [this](float u) {
-        DragPositionScreen = Screen(DragPosition);
-        PlaceHand(Lerp(TouchPositionScreen, DragPositionScreen, Clamp01(Easing::InOutCubic(u))));
-    });
-    PlaceHand(DragPositionScreen);
+void CTouchDragUI::DragStep(float u) {
+    DragPositionScreen = Screen(DragPosition);
+    PlaceHand(Lerp(TouchPositionScreen, DragPositionScreen, Clamp01(Easing::InOutCubic(u))));
 }
 
-// The hand glides on from the drag point to each extra point in turn, over that point's
-// duration; a point with no time to glide is reached at once.
-platform::Routine CTouchDragUI::DragOnToExtraPointsCr() {
-    Vec2 from = DragPosition;
-    for (std::size_t i = 0; i < DragPositions.size(); ++i) {
-        const Vec2 to = DragPositions[i];
-        co_await PhaseCr(ExtraDragDuration(i), [this, from, to](float u) {
-            PlaceHand(Lerp(Screen(from), Screen(to), Clamp01(Easing::InOutCubic(u))));
-        });
-        PlaceHand(Screen(to));
-        from = to;
-    }
+void CTouchDragUI::ExtraDragStep(float u) {
+    PlaceHand(Lerp(Screen(ExtraDragFrom), Screen(ExtraDragTo), Clamp01(Easing::InOutCubic(u))));
 }
 
 Vec2 CTouchDragUI::ReleasePositionScreen() {
     return Screen(DragPositions.empty() ? DragPosition : DragPositions.back());
 }
 
-platform::Routine CTouchDragUI::ReleaseCr() {
-    co_await PhaseCr(ScaleDuration, [this](float u) {
-        PlaceHand(ReleasePositionScreen());
-        ScaleHand(LerpXY(TouchSize, StartSize, Clamp01(Easing::InOutCubic(u))));
-    });
-    ScaleHand(StartSize);
-    co_await platform::Seconds(ReleaseDuration);
+void CTouchDragUI::ReleaseStep(float u) {
+    PlaceHand(ReleasePositionScreen());
+    ScaleHand(LerpXY(TouchSize, StartSize, Clamp01(Easing::InOutCubic(u))));
 }
 
-platform::Routine CTouchDragUI::SlideOutCr() {
-    co_await PhaseCr(ExitDuration, [this](float u) {
-        const float e = Easing::InCubic(u);
-        PlaceHand(Lerp(ReleasePositionScreen(), EndPositionScreen, Clamp01(e)));
-        ScaleHand(StartSize * (1.0f - e));
-    });
-    PlaceHand(EndPositionScreen);
-    ScaleHand(Vec3(0.0f));
+void CTouchDragUI::SlideOutStep(float u) {
+    const float e = Easing::InCubic(u);
+    PlaceHand(Lerp(ReleasePositionScreen(), EndPositionScreen, Clamp01(e)));
+    ScaleHand(StartSize * (1.0f - e));
 }

@@ -6,7 +6,6 @@
 // (1, 1) top-right); SetDragPositions aims it at two world positions instead. Stop() lets the
 // current cycle end and then hides the hint. With DragParticleEffect a particle trail, made
 // from the DragParticles template under the main camera, follows the hand while it drags.
-#include <functional>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -82,16 +81,20 @@ public:
     void LateUpdate() override;
 
 private:
+    // One step of a phase, given the phase's time over its duration.
+    using PhaseStep = void (CTouchDragUI::*)(float u);
+
     platform::Routine PlayTouchDragCr();
     platform::Routine TouchDragCycleCr();
-    platform::Routine PhaseCr(float duration, std::function<void(float)> step);
-    platform::Routine SlideInCr();
-    platform::Routine PressCr();
-    platform::Routine HoldCr();
-    platform::Routine DragCr();
-    platform::Routine DragOnToExtraPointsCr();
-    platform::Routine ReleaseCr();
-    platform::Routine SlideOutCr();
+    platform::Routine PhaseCr(float duration, PhaseStep step);
+    void SlideInStep(float u);
+    void PressStep(float u);
+    void StartHoldGauge();
+    void HoldStep(float u);
+    void DragStep(float u);
+    void ExtraDragStep(float u);
+    void ReleaseStep(float u);
+    void SlideOutStep(float u);
     platform::Vec2 ReleasePositionScreen();
     void RecomputeScreenPoints();
     void FollowWithTrail();
@@ -110,5 +113,8 @@ private:
     platform::RoutineHandle PlayTouchDrag;
     bool IsDragging = false;
     bool IsStopping = false;
+    // The extra drag point the hand glides from and to.
+    platform::Vec2 ExtraDragFrom{0.0f};
+    platform::Vec2 ExtraDragTo{0.0f};
     platform::Ref<platform::ParticleSystem> DragParticleSystem;
 };

@@ -1,7 +1,6 @@
 #include "ui/touch/CTouchGrabIndicator.h"
 
 #include <cmath>
-#include <functional>
 #include <span>
 
 #include "platform/camera/Camera.h"
@@ -114,7 +113,7 @@ void CTouchGrabIndicator::Tap(Vec2 tab_screen_pos) {
     if (IsGrab) return;
     ShowHandGroupAt(tab_screen_pos);
     if (IsTap) StopAllRoutines();
-    StartRoutine(TapPressCr());
+    StartRoutine(TapAnimCr());
     IsTap = true;
 }
 
@@ -198,10 +197,10 @@ void CTouchGrabIndicator::WriteTrailParticle(platform::ParticleSystem& trail) {
 
 // Steps with t growing by frame time x `rate`, each followed by a frame's wait, until a step
 // has reached 1; what follows the call sets the end values a frame after that step.
-platform::Routine CTouchGrabIndicator::AnimateCr(float rate, std::function<void(float)> step) {
+platform::Routine CTouchGrabIndicator::AnimateCr(float rate, AnimationStep step) {
     for (float t = 0.0f;;) {
         t += Time().DeltaTime() * rate;
-        step(t);
+        (this->*step)(t);
         co_await platform::NextFrame();
         if (t >= 1.0f) break;
     }
@@ -211,10 +210,12 @@ platform::Routine CTouchGrabIndicator::TouchAnimCr() {
     Show(HandImage, true);
     Show(FistImage, false);
     Show(FingerImage, false);
-    co_await AnimateCr(TouchRate, [this](float t) {
-        ScaleTo(HandImage, Vec3(1.0f, Lerp(0.6f, 1.0f, Easing::OutCubicSmall(t)), 1.0f));
-    });
+    co_await AnimateCr(TouchRate, &CTouchGrabIndicator::TouchStep);
     ScaleTo(HandImage, Vec3(1.0f));
+}
+
+void CTouchGrabIndicator::TouchStep(float t) {
+    ScaleTo(HandImage, Vec3(1.0f, Lerp(0.6f, 1.0f, Easing::OutCubicSmall(t)), 1.0f));
 }
 
 platform::Routine CTouchGrabIndicator::GrabAnimCr() {
@@ -222,49 +223,53 @@ platform::Routine CTouchGrabIndicator::GrabAnimCr() {
     Show(HandImage, true);
     Show(FistImage, false);
     Show(FingerImage, false);
-    co_await AnimateCr(GrabRate, [this](float t) {
-        ScaleTo(HandImage, Vec3(1.0f, Lerp(1.0f, 0.6f, Easing::InOutCubic(t)), 1.0f));
-    });
+    co_await AnimateCr(GrabRate, &CTouchGrabIndicator::GrabStep);
     Show(HandImage, false);
     Show(FistImage, true);
 }
 
-platform::Routine CTouchGrabIndicator::TapPressCr() {
+void CTouchGrabIndicator::GrabStep(float t) {
+    ScaleTo(HandImage, Vec3(1.0f, Lerp(1.0f, 0.6f, Easing::InOutCubic(t)), 1.0f));
+}
+
+// The press, then the release and the ring together from the same frame.
+platform::Routine CTouchGrabIndicator::TapAnimCr() {
     Show(HandImage, false);
     Show(FistImage, false);
     Show(Finger, true);  // the ring's end hid it
     Show(FingerImage, true);
     Show(Ring, false);
     if (platform::Image* finger = FingerImage.Get()) finger->SetColor(White(1.0f));
-    co_await AnimateCr(TapPressRate, [this](float t) {
-        ScaleTo(Finger, Vec3(Lerp(0.8f, 1.0f, Easing::OutCubicSmall(1.0f - t))));
-    });
+    co_await AnimateCr(TapPressRate, &CTouchGrabIndicator::TapPressStep);
     StartRoutine(RingAnimCr());
-    StartRoutine(TapReleaseCr());
+    co_await AnimateCr(TapReleaseRate, &CTouchGrabIndicator::TapReleaseStep);
+    ScaleTo(Finger, Vec3(1.0f));
 }
 
-platform::Routine CTouchGrabIndicator::TapReleaseCr() {
-    co_await AnimateCr(TapReleaseRate, [this](float t) {
-        ScaleTo(Finger, Vec3(Lerp(0.8f, 1.0f, Easing::OutCubicSmall(t))));
-        if (platform::Image* finger = FingerImage.Get()) {
-            finger->SetColor(White(1.0f - Easing::InQuintic(t)));
-        }
-    });
-    ScaleTo(Finger, Vec3(1.0f));
+void CTouchGrabIndicator::TapPressStep(float t) {
+    ScaleTo(Finger, Vec3(Lerp(0.8f, 1.0f, Easing::OutCubicSmall(1.0f - t))));
+}
+
+void CTouchGrabIndicator::TapReleaseStep(float t) {
+    ScaleTo(Finger, Vec3(Lerp(0.8f, 1.0f, Easing::OutCubicSmall(t))));
+    if (platform::Image* finger = FingerImage.Get()) {
+        finger->SetColor(White(1.0f - Easing::InQuintic(t)));
+    }
 }
 
 platform::Routine CTouchGrabIndicator::RingAnimCr() {
     Show(Ring, true);
-    co_await AnimateCr(RingRate, [this](float t) {
-        const float s = Easing::OutCubicSmall(t);
-        ScaleTo(Ring, Vec3(s));
-        if (platform::Outline* outline = RingOutline.Get()) {
-            outline->SetEffectDistance(Vec2(3.0f * (1.0f - s)));
-        }
-        if (platform::Image* ring = RingImage.Get())
-            ring->SetColor(White(Easing::InCubic(1.0f - t)));
-    });
+    co_await AnimateCr(RingRate, &CTouchGrabIndicator::RingStep);
     Show(Ring, false);
     Show(Finger, false);
     IsTap = false;
+}
+
+void CTouchGrabIndicator::RingStep(float t) {
+    const float s = Easing::OutCubicSmall(t);
+    ScaleTo(Ring, Vec3(s));
+    if (platform::Outline* outline = RingOutline.Get()) {
+        outline->SetEffectDistance(Vec2(3.0f * (1.0f - s)));
+    }
+    if (platform::Image* ring = RingImage.Get()) ring->SetColor(White(Easing::InCubic(1.0f - t)));
 }

@@ -5,8 +5,6 @@
 // step while the finger is down (CTouchGrabInput does this from the pointer): a physics step
 // without a report hides the hand. The hand group follows the pointer on its own. The Y key taps
 // at the pointer, as a developer aid.
-#include <functional>
-
 #include "platform/core/Math.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/routine/Routine.h"
@@ -62,12 +60,19 @@ public:
     void FixedUpdate() override;
 
 private:
-    platform::Routine AnimateCr(float rate, std::function<void(float)> step);
+    // One step of an animation, given its time t.
+    using AnimationStep = void (CTouchGrabIndicator::*)(float t);
+
+    platform::Routine AnimateCr(float rate, AnimationStep step);
     platform::Routine TouchAnimCr();
+    void TouchStep(float t);
     platform::Routine GrabAnimCr();
-    platform::Routine TapPressCr();
-    platform::Routine TapReleaseCr();
+    void GrabStep(float t);
+    platform::Routine TapAnimCr();
+    void TapPressStep(float t);
+    void TapReleaseStep(float t);
     platform::Routine RingAnimCr();
+    void RingStep(float t);
     void ShowHandGroupAt(const platform::Vec2& screen);
     bool HandGroupShown() const;
     void FollowWithTrail();

@@ -346,6 +346,24 @@ TEST(CTouchGestureUI, PlayOnAwakeStartsOverWhenEnabledAgain) {
     ExpectAt(ScreenOf(*scene.finger), Screen(a));
 }
 
+TEST(CTouchGestureUI, FinishAfterThisRunEndsTheScriptWhenTheListHasRun) {
+    GestureHint scene([](CTouchGestureUI& hint) {
+        hint.ShowTitleOnAwake = true;
+        hint.LoopLimit = 3;
+        hint.GestureActions = {Action(Flag::None, 0.25f)};
+    });
+    scene.PlayAfterAFrame();
+    scene.Frames(2);
+    scene.hint->FinishAfterThisRun();
+    scene.Frames(3);
+    EXPECT_EQ(scene.runs, 1);
+    EXPECT_FALSE(scene.hint->IsScriptRunning());
+    EXPECT_FALSE(scene.Shown(*scene.caption));
+    scene.hint->Play();  // which plays on past a run again
+    scene.Frames(20);
+    EXPECT_EQ(scene.runs, 4);
+}
+
 TEST(CTouchGestureUI, ScriptsWithNothingToRunEndAtOnce) {
     struct Case {
         const char* name;

@@ -77,4 +77,23 @@ TEST(CTouchGrabInput, AQuickStillPressIsATapWhereItWentDown) {
     }
 }
 
+TEST(CTouchGrabInput, TheVisualiserFollowsAPressAcrossTheScreenAndGoesAfterTheRelease) {
+    Reporting scene(false);
+    const platform::RectTransform& group = *scene.indicator->TouchGrabUI.Get();
+    scene.script.Drag(2, Vec2(100, 200), Vec2(900, 1600), 8);  // released at frame 10
+    scene.Frames(2);
+    ASSERT_TRUE(group.GetSceneObject().ActiveSelf());
+    EXPECT_EQ(hinttest::ScreenOf(group), Vec2(100, 200));
+    scene.Frames(4);
+    const Vec2 midway = hinttest::ScreenOf(group);
+    EXPECT_GT(midway.x, 100.0f);
+    EXPECT_LT(midway.x, 900.0f);
+    EXPECT_FLOAT_EQ((midway.y - 200.0f) / (midway.x - 100.0f), 1400.0f / 800.0f) << "on the line";
+    scene.Frames(4);
+    EXPECT_EQ(hinttest::ScreenOf(group), Vec2(900, 1600));
+    scene.Frames(2);
+    EXPECT_FALSE(group.GetSceneObject().ActiveSelf()) << "no report, no hand";
+    EXPECT_FALSE(scene.indicator->GetIsTap()) << "a drag is no tap";
+}
+
 }  // namespace
