@@ -16,9 +16,10 @@
 #include "app/shell/CTabToPlayReceiver.h"
 #include "app/subjects/CSubjectCreator.h"
 #include "foundation/CObjectPoolingSystem.h"
-#include "gameplay/CLevelEndConveyner.h"
-#include "gameplay/CLevelEndTower.h"
 #include "gameplay/camera/CCameraTargetMovementController.h"
+#include "gameplay/conveyor/CConveyner.h"
+#include "gameplay/conveyor/CLevelEndConveyner.h"
+#include "gameplay/conveyor/CNormalConveyner.h"
 #include "gameplay/items/CPackableItem.h"
 #include "gameplay/layout/CGroupedRowSorter.h"
 #include "gameplay/luggage/CLuggage.h"
@@ -26,9 +27,11 @@
 #include "gameplay/luggage/CLuggageLook.h"
 #include "gameplay/map/CEnvironment.h"
 #include "gameplay/map/CItemCountCanvas.h"
+#include "gameplay/plane/CBonusPlane.h"
 #include "gameplay/runner/CPlayer.h"
 #include "gameplay/runner/CPlayerInputController.h"
 #include "gameplay/runner/CRunnerPose.h"
+#include "gameplay/tower/CLevelEndTower.h"
 #include "platform/scene/content/ComponentRegistry.h"
 #include "platform/ui/UiActions.h"
 #include "progression/CProductSpecificSceneManager.h"
@@ -76,8 +79,11 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<CLuggageSorter>("CLuggageSorter");
     registry.Register<CPackableItemSorter>("CPackableItemSorter");
     registry.Register<CCameraTargetMovementController>("CCameraTargetMovementController");
+    registry.Register<CConveyner>("CConveyner");
+    registry.Register<CNormalConveyner>("CNormalConveyner");
     registry.Register<CLevelEndConveyner>("CLevelEndConveyner");
     registry.Register<CLevelEndTower>("CLevelEndTower");
+    registry.Register<CBonusPlane>("CBonusPlane");
     registry.Register<CEnvironment>("CEnvironment");
     registry.Register<CItemCountCanvas>("CItemCountCanvas");
     registry.Register<CRunnerPose>("CRunnerPose");

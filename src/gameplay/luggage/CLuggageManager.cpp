@@ -3,7 +3,7 @@
 #include "app/game/CProductSpecificLevelProcessor.h"
 #include "foundation/CObjectPoolingSystem.h"
 #include "foundation/CPoolUtil.h"
-#include "gameplay/CLevelEndConveyner.h"
+#include "gameplay/conveyor/CLevelEndConveyner.h"
 #include "gameplay/luggage/CLuggage.h"
 #include "gameplay/runner/CPlayer.h"
 #include "platform/scene/SceneObject.h"
