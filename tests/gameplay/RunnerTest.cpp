@@ -135,15 +135,18 @@ TEST(Runner, AfterTheEndTheRunnerStopsAndInputIsIgnored) {
     RunLevel l(options);
     l.StartRun();
     ASSERT_TRUE(l.FramesUntil([&] { return l.player->GetIsGameEndded(); }));
-    EXPECT_NEAR(l.RunnerPosition().z, 20.0f - CProductSpecificLevelProcessor::RunEndDistanceMeter,
-                0.3f);
+    // Within 3.5 m of the tower; in the same frame the tower has begun to move it onto its point.
+    EXPECT_GE(l.RunnerPosition().z,
+              20.0f - CProductSpecificLevelProcessor::RunEndDistanceMeter - 0.3f);
+    EXPECT_LT(l.RunnerPosition().z, 20.0f);
     EXPECT_EQ(l.player->GetCurrentForwardSpeedMeterSec(), 0.0f);
-    const Vec3 stopped = l.RunnerPosition();
     const std::int64_t f = l.NextFrame();
     l.input.Press(f, runtest::ScreenCentre)
         .Move(f + 1, runtest::ScreenCentre + platform::Vec2(250, 0));
     l.Frames(30);
-    EXPECT_EQ(l.RunnerPosition(), stopped);
+    // From here the level-end tower moves it, onto its point in 0.45 s; the drag moves nothing.
+    const Vec3 point = l.tower->GetTransform().Position();
+    EXPECT_NEAR(glm::distance(l.RunnerPosition(), point), 0.0f, 1e-4f);
     EXPECT_EQ(l.Command(), 0.0f);
 }
 
