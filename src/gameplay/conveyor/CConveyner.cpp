@@ -58,9 +58,11 @@ void CConveyner::Update() {
     RemoveMarkedLuggages();
     if (PlacedLuggages.empty()) return;  // no load, no scroll
     ScrollBelt();
-    // A copy: finishing records only mark themselves, but the walk stays safe either way.
-    const std::vector<PlacedLuggage> records = PlacedLuggages;
-    for (const PlacedLuggage& record : records) record->UpdatePosition();
+    // By index, each record held while it moves: a finishing one only marks itself.
+    for (std::size_t i = 0; i < PlacedLuggages.size(); ++i) {
+        const PlacedLuggage record = PlacedLuggages[i];
+        record->UpdatePosition();
+    }
 }
 
 void CConveyner::RemoveMarkedLuggages() {

@@ -84,8 +84,8 @@ void CLevelEndConveyner::Update() {
 void CLevelEndConveyner::MoveLuggagesTowardTower() {
     const CPlayer* player = GetPlayer();
     const bool stack_has_luggage = player && player->GetCurrentCollectedLuggageCount() > 0;
-    const std::vector<PlacedLuggage> records = PlacedLuggages;
-    for (const PlacedLuggage& record : records) {
+    for (std::size_t i = 0; i < PlacedLuggages.size(); ++i) {
+        const PlacedLuggage record = PlacedLuggages[i];
         const bool on_last_segment =
             record->GetTargetWayPointIndex() + 1 == record->GetWayPointCount();
         // Held before the tower until the last suitcase has left the stack; then all move on.
