@@ -110,7 +110,7 @@ void CLevelEndTower::Update() {
         if (!IsSlideFinished) Slide();
         return;
     }
-    // The queue waits for the runner: a suitcase is slotted under it only once it stands here.
+    // The queue waits until building has begun: a suitcase hangs under the runner on the point.
     if (!IsTowerStart2Build || LuggageWillBeAddedQueue.empty()) return;
     const float now = Time().TimeSinceStart();
     if (now - LastPlacedLuggageTimeSec <= PlaceIntervalSec) return;
