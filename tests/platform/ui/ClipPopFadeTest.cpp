@@ -68,3 +68,35 @@ TEST(ClipPopFade, WithoutAnAnimationOrAGroupItSaysSoAndDoesNothing) {
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              "ClipPopFade on 'Banner': needs an Animation and a CanvasGroup"));
 }
+
+TEST(ClipPopFade, HoldingItsEndPoseAPoppedStarStaysUntilItsClipIsRewound) {
+    World world(testsupport::FixedFrames(0.05));
+    SceneObject& star = world.CreateObject("Star");
+    auto& animation = star.AddComponent<Animation>();
+    animation.SetPlayAutomatically(false);
+    animation.AddClip("Pop", 0.5f);
+    auto& group = star.AddComponent<CanvasGroup>();
+    auto& pop = star.AddComponent<ClipPopFade>();
+    pop.HoldEndPose = true;
+    pop.FadeStart = 1.0f;
+    world.Frame();
+    EXPECT_EQ(group.Alpha(), 0.0f) << "hidden before it has played";
+
+    animation.Play();
+    for (int i = 0; i < 20; ++i) world.Frame();
+    EXPECT_FALSE(animation.IsPlaying());
+    EXPECT_EQ(group.Alpha(), 1.0f);
+    EXPECT_EQ(star.GetTransform().LocalScale().x, 1.0f);
+
+    // Stopped part way it hides as before; rewound it hides too.
+    animation.Play();
+    world.Frame();
+    animation.Stop();
+    world.Frame();
+    EXPECT_EQ(group.Alpha(), 0.0f);
+    animation.Play();
+    for (int i = 0; i < 20; ++i) world.Frame();
+    animation.Rewind("Pop");
+    world.Frame();
+    EXPECT_EQ(group.Alpha(), 0.0f);
+}
