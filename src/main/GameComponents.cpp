@@ -44,6 +44,13 @@
 #include "ui/CLifeController.h"
 #include "ui/CObjectVisibilityController.h"
 #include "ui/CProductSpecificGamePlayUI.h"
+#include "ui/anim/CImageLerp.h"
+#include "ui/anim/CUIAnimatedFadeIn.h"
+#include "ui/anim/CUIAnimations.h"
+#include "ui/progress/CStagedProgressDemo.h"
+#include "ui/progress/CStagedProgressUI.h"
+#include "ui/progress/CStagedUIItem.h"
+#include "ui/progress/CStarRatingUI.h"
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
     // Foundation
@@ -96,6 +103,14 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<CObjectVisibilityController>("CObjectVisibilityController");
     registry.Register<CEffectManagerBase>("CEffectManagerBase");
     registry.Register<CLifeController>("CLifeController");
+    // UI kit
+    registry.Register<CUIAnimations>("CUIAnimations");
+    registry.Register<CUIAnimatedFadeIn>("CUIAnimatedFadeIn");
+    registry.Register<CImageLerp>("CImageLerp");
+    registry.Register<CStagedProgressUI>("CStagedProgressUI");
+    registry.Register<CStagedUIItem>("CStagedUIItem");
+    registry.Register<CStagedProgressDemo>("CStagedProgressDemo");
+    registry.Register<CStarRatingUI>("CStarRatingUI");
 }
 
 void RegisterGameActions() {
