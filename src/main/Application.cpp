@@ -67,32 +67,38 @@ bool Application::Start(platform::World& world, std::string& error) {
     RegisterContentNames();
     if (options_.ExportSceneInfo) CSceneManagerBase::RequestSceneInfoExportOnce();
     if (options_.ImportSceneInfo) CSceneManagerBase::RequestSceneInfoImportOnce();
-    StartBot(world);
+    StartWatchingAndBot(world);
     return LoadStartupScene(world, error);
 }
 
 void Application::Stop(platform::World& world) {
-    FinishBot(world);
+    FinishWatchingAndBot(world);
     Release(world);
 }
 
 platform::UiDrawSource* Application::UiSource() { return ui_painter_.get(); }
 
-void Application::StartBot(platform::World& world) {
+// The watcher goes first, so that the bot acts on what it has written down in the same frame.
+void Application::StartWatchingAndBot(platform::World& world) {
     wall_start_sec_ = WallSeconds();
+    if (options_.Autoplay || options_.Report) {
+        watcher_ = std::make_unique<LevelWatcher>();
+        watcher_->Report().Seed = options_.Seed;
+        watcher_->Attach(world);
+    }
     if (!options_.Autoplay) return;
-    bot_ = std::make_unique<AutoplayBot>(options_.Levels);
-    bot_->Report().Seed = options_.Seed;
+    bot_ = std::make_unique<AutoplayBot>(options_.Levels, *watcher_, options_.Seed);
     bot_->Attach(world);
 }
 
-void Application::FinishBot(platform::World& world) {
-    if (!bot_) return;
-    bot_->Detach(world);
-    bot_->Report().WallSeconds = WallSeconds() - wall_start_sec_;
+void Application::FinishWatchingAndBot(platform::World& world) {
+    if (bot_) bot_->Detach(world);
+    if (!watcher_) return;
+    watcher_->Detach(world);
+    watcher_->Report().WallSeconds = WallSeconds() - wall_start_sec_;
     if (!options_.Report) return;
     std::string error;
-    if (!bot_->Report().Write(*options_.Report, error)) {
+    if (!watcher_->Report().Write(*options_.Report, error)) {
         *errors_ << CommandLine::ProgramName << ": " << error << "\n";
         report_failed_ = true;
     }

@@ -10,6 +10,7 @@
 
 #include "main/CommandLine.h"
 #include "main/autoplay/AutoplayBot.h"
+#include "main/autoplay/LevelWatcher.h"
 #include "platform/host/HostedApp.h"
 #include "platform/storage/DataFolders.h"
 #include "platform/storage/PrefFlushSystem.h"
@@ -67,6 +68,8 @@ public:
     const platform::DataFolders& Folders() const { return folders_; }
     // Null unless the options ask for --autoplay.
     const AutoplayBot* Bot() const { return bot_.get(); }
+    // What writes the report down; null unless the options ask for --autoplay or --report.
+    const LevelWatcher* Watcher() const { return watcher_.get(); }
     platform::PrefStore* Prefs() const { return prefs_.get(); }
 
 private:
@@ -74,8 +77,8 @@ private:
     bool OpenPrefs(platform::World& world, std::string& error);
     bool LoadStartupScene(platform::World& world, std::string& error);
     void Release(platform::World& world);
-    void StartBot(platform::World& world);
-    void FinishBot(platform::World& world);
+    void StartWatchingAndBot(platform::World& world);
+    void FinishWatchingAndBot(platform::World& world);
     // Exit code of a run that ended: a bot that did not play its levels fails it.
     int Outcome(int host_exit_code) const;
 
@@ -85,6 +88,7 @@ private:
     std::unique_ptr<platform::PrefStore> prefs_;
     std::unique_ptr<platform::PrefFlushSystem> prefs_flush_;
     std::unique_ptr<platform::Scenes> scenes_;
+    std::unique_ptr<LevelWatcher> watcher_;
     std::unique_ptr<AutoplayBot> bot_;
     std::unique_ptr<platform::AudioOutput> audio_;
     // Made for every run, drawn or not: its font measures the texts' layout either way.

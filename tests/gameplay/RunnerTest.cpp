@@ -17,6 +17,18 @@ namespace {
 
 constexpr float Cruise = 12.5f;
 
+// Once the runner is under way: `count` suitcases put on its stack.
+std::vector<CLuggage*> UnderWayWithSuitcases(RunLevel& l, int count) {
+    l.StartRun();
+    l.Frames(30);
+    std::vector<CLuggage*> suitcases;
+    for (int i = 0; i < count; ++i) {
+        suitcases.push_back(&l.AddSuitcase({0, 0.3f, 20}));
+        l.Stack(*suitcases.back());
+    }
+    return suitcases;
+}
+
 TEST(Runner, StandsStillUntilTheStartThenRampsUpToCruisingSpeedAlongTheTrack) {
     struct Case {
         const char* name;
@@ -178,13 +190,7 @@ TEST(Runner, AnObstacleThrowsAnEmptyHandedRunnerBackAndItRecoversInOnePointThree
 
 TEST(Runner, AnObstacleThatReachesTheRunnerScattersTheWholeStack) {
     RunLevel l;
-    l.StartRun();
-    l.Frames(30);
-    std::vector<CLuggage*> suitcases;
-    for (int i = 0; i < 3; ++i) {
-        suitcases.push_back(&l.AddSuitcase({0, 0.3f, 20}));
-        l.Stack(*suitcases.back());
-    }
+    const std::vector<CLuggage*> suitcases = UnderWayWithSuitcases(l, 3);
     l.vibration->Pulses.clear();
     l.AddObstacle(l.RunnerPosition());  // appears where it touches the runner only
     l.Frames(1);
@@ -265,6 +271,32 @@ TEST(Runner, ThePackedItemTotalAndItsListenersFollowEveryChange) {
     EXPECT_EQ(increases, 2);
     EXPECT_EQ(changes, 5) << "the change listener hears both lists";
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 1, 1, 1}));
+}
+
+// What run reports count: every suitcase stacked (again after a fall too), every item packed
+// (lost ones too) and every obstacle run into, by a stacked suitcase or by the runner.
+TEST(Runner, ItsCountersTellWhatThePlayCameTo) {
+    RunLevel l;
+    const std::vector<CLuggage*> suitcases = UnderWayWithSuitcases(l, 3);
+    l.Touch(l.AddSuitcase({0, 0.3f, 401}));  // past the level-end conveyor: never stacked
+    for (int i = 0; i < 2; ++i) l.Touch(l.AddItem({0, 0.3f, 3}));
+    auto counters = [&] {
+        const CPlayer::SPlayCounters& c = l.player->GetPlayCounters();
+        return std::vector<int>{c.LuggagesCollected, c.ItemsPacked, c.ObstacleHits};
+    };
+    EXPECT_EQ(counters(), (std::vector<int>{3, 2, 0}));
+
+    l.AddObstacle(suitcases[2]->GetTransform().Position() + Vec3(0, -0.3f, 0));
+    l.Frames(1);
+    ASSERT_EQ(l.Stack().size(), 2u) << "the front suitcase ran into it";
+    EXPECT_EQ(counters(), (std::vector<int>{3, 2, 1}));
+    ASSERT_TRUE(l.FramesUntil([&] { return l.player->GetCurrentForwardSpeedMeterSec() < 0; }));
+    EXPECT_EQ(counters(), (std::vector<int>{3, 2, 4}))
+        << "the two others ran into it, then the runner";
+
+    ASSERT_TRUE(l.FramesUntil([&] { return suitcases[0]->GetIsCollectable(); }));
+    l.Stack(*suitcases[0]);
+    EXPECT_EQ(counters(), (std::vector<int>{4, 2, 4}));
 }
 
 // ---- conveyor drops --------------------------------------------------------------------------

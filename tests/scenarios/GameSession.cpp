@@ -1,7 +1,9 @@
 #include "scenarios/GameSession.h"
 
+#include "app/game/CProductSpecificLevelProcessor.h"
 #include "app/shell/CAppBase.h"
 #include "platform/core/TimeSource.h"
+#include "platform/scene/content/ComponentRegistry.h"
 #include "platform/scene/content/Scenes.h"
 #include "support/FixedFrames.h"
 
@@ -40,6 +42,30 @@ CommandLineOptions ContentCopy::BotOptions(int levels) const {
     options.DataDir = data_;
     options.ContentDir = content_;
     return options;
+}
+
+namespace {
+
+// Stands in for the bonus plane: it has flown as soon as the run is over.
+class PlaneFlightStandIn : public platform::Component {
+public:
+    void Update() override {
+        auto* processor =
+            CProductSpecificLevelProcessor::ProductSpecificLevelProcessorInstance.Get();
+        if (processor && processor->LevelState == ELevelStates::WaitForPlaneFly) {
+            processor->SetIsPlaneFlied(true);
+        }
+    }
+};
+
+}  // namespace
+
+void ContentCopy::MakeTheFirstLevelARun() const {
+    platform::ComponentRegistry::Default().Register<PlaneFlightStandIn>("PlaneFlightStandIn");
+    Write("scenes/Level01.json", R"({ "name": "Level01", "objects": [
+        { "template": "LevelScene" },
+        { "template": "RunLevel", "name": "Level 1" },
+        { "name": "PlaneFlight", "components": { "PlaneFlightStandIn": {} } } ] })");
 }
 
 GameSession::GameSession(const ContentCopy& content, CommandLineOptions options) {

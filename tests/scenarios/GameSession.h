@@ -35,6 +35,9 @@ public:
                       const std::string& extra_objects = "") const;
     // A headless run of the bot through `levels` levels on this content and data.
     CommandLineOptions BotOptions(int levels) const;
+    // Level01 becomes the luggage run of the development scene, won once the runner reaches the
+    // tower, as the bonus plane's flight will win it (this level end flies none yet).
+    void MakeTheFirstLevelARun() const;
 
 private:
     testsupport::TempFolder root_{"scenario"};

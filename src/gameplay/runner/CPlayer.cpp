@@ -103,7 +103,10 @@ void CPlayer::Collect(platform::Collider& other) {
     if (!item || !item->GetIsCollectable()) return;
     if (other.CompareTag(Tags::Luggage)) {
         if (auto* luggage = other.GetSceneObject().GetComponent<CLuggage>()) {
+            const int stacked = LuggageManager->GetCollectLuggagesCount();
             LuggageManager->OnCollectLuggage(*luggage, GetCurrentTangent());
+            if (LuggageManager->GetCollectLuggagesCount() > stacked)
+                ++PlayCounters.LuggagesCollected;
         }
     } else if (other.CompareTag(Tags::PackableItem)) {
         // With no suitcase to fill, the item stays where it is, still collectable.
@@ -114,6 +117,7 @@ void CPlayer::Collect(platform::Collider& other) {
 }
 
 void CPlayer::OnCrush2Obstacle() {
+    ++PlayCounters.ObstacleHits;
     ForwardSpeedRamp.SetCurrentVal(CrashSpeedMeterSec);
     ForwardSpeedRamp.SetTargetVal(ForwardSpeedMeterSec);
     LuggageManager->DropAllLuggages(GetCurrentTangent());
@@ -123,7 +127,9 @@ void CPlayer::OnCrush2Obstacle() {
     Haptic(EHapticTypes::MediumImpact);
 }
 
+// A stacked suitcase ran into an obstacle.
 void CPlayer::DropLuggage(CLuggage& luggage) {
+    ++PlayCounters.ObstacleHits;
     LuggageManager->DropLuggagesAfterCurshedLuggage(luggage, GetCurrentTangent());
 }
 
@@ -150,6 +156,7 @@ void CPlayer::DropLuggages2Conveyner(CLuggage& luggage) {
 
 void CPlayer::AddTotalCollectedPackedItemCount(int increase_rate) {
     TotalCollectedPackeItemCount += increase_rate;
+    if (increase_rate > 0) PlayCounters.ItemsPacked += increase_rate;
     RaiseListeners(increase_rate > 0 ? OnIncreasedPackedItemCount : OnDecreasedPackedItemCount);
 }
 

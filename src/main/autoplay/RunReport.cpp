@@ -56,7 +56,13 @@ std::string RunReport::ToJson() const {
                           {"coins_level", level.CoinsLevel},
                           {"total_coins_after", level.TotalCoinsAfter},
                           {"game_seconds", level.GameSeconds},
-                          {"frames", level.Frames}});
+                          {"frames", level.Frames},
+                          {"suitcases_collected", level.Run.SuitcasesCollected},
+                          {"items_packed", level.Run.ItemsPacked},
+                          {"conveyor_drops", level.End.ConveyorDrops},
+                          {"obstacle_hits", level.Run.ObstacleHits},
+                          {"tower_suitcases", level.End.TowerSuitcases},
+                          {"multiplier", level.End.Multiplier}});
     }
     const nlohmann::ordered_json report = {{"seed", Seed},
                                            {"frames", Frames},
