@@ -44,28 +44,10 @@ CommandLineOptions ContentCopy::BotOptions(int levels) const {
     return options;
 }
 
-namespace {
-
-// Stands in for the bonus plane: it has flown as soon as the run is over.
-class PlaneFlightStandIn : public platform::Component {
-public:
-    void Update() override {
-        auto* processor =
-            CProductSpecificLevelProcessor::ProductSpecificLevelProcessorInstance.Get();
-        if (processor && processor->LevelState == ELevelStates::WaitForPlaneFly) {
-            processor->SetIsPlaneFlied(true);
-        }
-    }
-};
-
-}  // namespace
 
 void ContentCopy::MakeTheFirstLevelARun() const {
-    platform::ComponentRegistry::Default().Register<PlaneFlightStandIn>("PlaneFlightStandIn");
     Write("scenes/Level01.json", R"({ "name": "Level01", "objects": [
-        { "template": "LevelScene" },
-        { "template": "RunLevel", "name": "Level 1" },
-        { "name": "PlaneFlight", "components": { "PlaneFlightStandIn": {} } } ] })");
+        { "template": "LevelScene" }, { "template": "RunLevel", "name": "Level 1" } ] })");
 }
 
 GameSession::GameSession(const ContentCopy& content, CommandLineOptions options) {

@@ -35,8 +35,7 @@ public:
                       const std::string& extra_objects = "") const;
     // A headless run of the bot through `levels` levels on this content and data.
     CommandLineOptions BotOptions(int levels) const;
-    // Level01 becomes the luggage run of the development scene, won once the runner reaches the
-    // tower, as the bonus plane's flight will win it (this level end flies none yet).
+    // Level01 becomes the luggage run of the development scene, won when its plane has flown.
     void MakeTheFirstLevelARun() const;
 
 private:

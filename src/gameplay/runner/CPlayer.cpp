@@ -134,6 +134,7 @@ void CPlayer::DropLuggage(CLuggage& luggage) {
 }
 
 void CPlayer::DropLuggages2Conveyner(CLuggage& luggage) {
+    ++PlayCounters.ConveyorDrops;
     LuggageManager->DropLuggage2Conveyner(luggage, GetCurrentTangent());
     if (auto* processor =
             CProductSpecificLevelProcessor::ProductSpecificLevelProcessorInstance.Get()) {

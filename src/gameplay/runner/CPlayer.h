@@ -34,6 +34,7 @@ public:
         int LuggagesCollected = 0;  // stacked suitcases, one picked up again after a fall too
         int ItemsPacked = 0;        // items packed into the stack, lost ones included
         int ObstacleHits = 0;       // obstacles run into by the runner or a stacked suitcase
+        int ConveyorDrops = 0;      // stacked suitcases a conveyor took
     };
 
     void ReadFields(platform::FieldReader& fields) override;

@@ -137,6 +137,7 @@ void CLevelEndTower::PlaceNextQueuedLuggage() {
 }
 
 void CLevelEndTower::PlaceLuggage(CLuggage& luggage) {
+    ++PlacedLuggageCount;
     CPlayer& player = *GetPlayer();
     platform::Transform& transform = luggage.GetTransform();
     transform.SetParent(&player.GetTransform(), true);
@@ -314,6 +315,7 @@ platform::Routine CLevelEndTower::RewardCr() {
     const Vec3 position = PlayerPosition();
     const float factor =
         plane ? plane->GetMultiplierFactor(position) : CBonusPlane::FirstZoneFactor;
+    RewardMultiplier = factor;
     CProductSpecificGameManager* game = GameManager();
     const STowerReward reward = STowerReward::For(factor, game ? game->GetCoinCollected() : 0);
     if (game) {

@@ -56,6 +56,10 @@ public:
     int GetTowerObjectCount() const { return static_cast<int>(TowerObjects.size()); }
     int GetTowerLuggageCount() const { return static_cast<int>(TowerLuggages.size()); }
     int GetQueuedLuggageCount() const { return static_cast<int>(LuggageWillBeAddedQueue.size()); }
+    // For the run's report: suitcases the tower was built of, and the multiplier it paid (0
+    // until the reward is counted).
+    int GetPlacedLuggageCount() const { return PlacedLuggageCount; }
+    float GetRewardMultiplier() const { return RewardMultiplier; }
 
     // Metres along the track of the nearest point to the tower (clamped to the track).
     float DistanceOnSpline = 0.0f;
@@ -94,6 +98,8 @@ private:
     std::vector<platform::Ref<platform::SceneObject>> TowerObjects;
     platform::RoutineHandle MoveCr;
     int TowerCount = 0;
+    int PlacedLuggageCount = 0;
+    float RewardMultiplier = 0.0f;
     bool IsTowerCompleted = false;
     // The back is the lowest suitcase.
     std::vector<platform::Ref<CLuggage>> TowerLuggages;

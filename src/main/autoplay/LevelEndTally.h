@@ -1,7 +1,7 @@
 #pragma once
 // What the end of a level came to, as the report counts it: the suitcases handed to conveyors,
-// the height of the tower and the plane's multiplier. The level end fills it in; until it
-// exists these stay at none and a multiplier of 1.
+// the height of the tower and the plane's multiplier. A level without a level end reports none
+// and a multiplier of 1.
 struct LevelEndTally {
     int ConveyorDrops = 0;    // suitcases a conveyor took from the stack
     int TowerSuitcases = 0;   // suitcases in the level-end tower
