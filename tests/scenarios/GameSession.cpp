@@ -1,9 +1,7 @@
 #include "scenarios/GameSession.h"
 
-#include "app/game/CProductSpecificLevelProcessor.h"
 #include "app/shell/CAppBase.h"
 #include "platform/core/TimeSource.h"
-#include "platform/scene/content/ComponentRegistry.h"
 #include "platform/scene/content/Scenes.h"
 #include "support/FixedFrames.h"
 
