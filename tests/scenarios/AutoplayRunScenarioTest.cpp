@@ -129,9 +129,10 @@ TEST(AutoplayRun, OneSeedPlaysTheSameReportAgainAndAnotherSeedPlaysDifferently) 
     EXPECT_EQ(level["result"], "Win");
     EXPECT_GE(level["suitcases_collected"].get<int>(), 6);
     EXPECT_GE(level["items_packed"].get<int>(), 6);
-    EXPECT_EQ(level["conveyor_drops"], 0);
-    EXPECT_EQ(level["tower_suitcases"], 0);
-    EXPECT_EQ(level["multiplier"], 1.0);
+    // The level end takes what the stack brings: conveyors, the tower, the plane's zones.
+    EXPECT_GE(level["conveyor_drops"].get<int>(), level["tower_suitcases"].get<int>());
+    EXPECT_GE(level["tower_suitcases"].get<int>(), 1);
+    EXPECT_GE(level["multiplier"].get<double>(), 1.2 - 1e-6);
 
     EXPECT_EQ(ReportOfARun(content, 4, files / "again"), first);
     // A seed lays the level out and steers the bot: of a few seeds, not all play alike.
