@@ -40,34 +40,34 @@ SCENERY = {
 }
 
 # One entry per level object. length: z of the level end; sections and pitch: the sections of
-# suitcases and items; rows: obstacle rows per window; gates: the share of rows closing both
+# suitcases and items; rows: obstacle rows in all; gates: the share of rows closing both
 # sides; gap: half the clear lane; hills: their heights, one per window from the first;
 # conveyors: how many; wave: the centre line's wavelength (m); seed: the scenery's and the
 # obstacles' draws.
 LEVELS = [
-    dict(scene="Level01", season="Summer", length=250, sections=2, pitch=110, rows=1, gates=0.0,
+    dict(scene="Level01", season="Summer", length=250, sections=2, pitch=110, rows=2, gates=0.0,
          gap=1.8, hills=[0.8], conveyors=1, wave=170, seed=1),
-    dict(scene="Level02", season="Summer", length=275, sections=2, pitch=120, rows=2, gates=0.0,
+    dict(scene="Level02", season="Summer", length=275, sections=2, pitch=120, rows=3, gates=0.0,
          gap=1.6, hills=[1.0], conveyors=1, wave=150, seed=2),
-    dict(scene="Level03", season="Winter", length=300, sections=2, pitch=130, rows=2, gates=0.3,
+    dict(scene="Level03", season="Winter", length=300, sections=2, pitch=130, rows=4, gates=0.3,
          gap=1.5, hills=[0.8, 1.2], conveyors=2, wave=160, seed=3),
-    dict(scene="Level04", season="Summer", length=350, sections=3, pitch=105, rows=2, gates=0.35,
+    dict(scene="Level04", season="Summer", length=350, sections=3, pitch=105, rows=5, gates=0.35,
          gap=1.4, hills=[0, 1.0], conveyors=2, wave=140, seed=4),
-    dict(scene="Level05", season="Summer", length=260, sections=2, pitch=115, rows=2, gates=0.4,
+    dict(scene="Level05", season="Summer", length=260, sections=2, pitch=115, rows=5, gates=0.4,
          gap=1.3, hills=[1.0], conveyors=1, wave=130, seed=5, name="Level 1"),
-    dict(scene="Level05", season="Winter", length=300, sections=2, pitch=125, rows=3, gates=0.4,
+    dict(scene="Level05", season="Winter", length=300, sections=2, pitch=125, rows=6, gates=0.4,
          gap=1.3, hills=[1.2], conveyors=2, wave=150, seed=6, name="Level 2"),
-    dict(scene="Bonus01", season="Summer", length=300, sections=2, pitch=120, rows=1, gates=0.0,
+    dict(scene="Bonus01", season="Summer", length=300, sections=2, pitch=120, rows=2, gates=0.0,
          gap=1.8, hills=[0], conveyors=3, wave=180, seed=7),
-    dict(scene="Level06", season="Winter", length=360, sections=3, pitch=110, rows=2, gates=0.5,
+    dict(scene="Level06", season="Winter", length=360, sections=3, pitch=110, rows=7, gates=0.5,
          gap=1.2, hills=[1.0, 0], conveyors=2, wave=140, seed=8),
-    dict(scene="Level07", season="Summer", length=385, sections=3, pitch=115, rows=3, gates=0.5,
+    dict(scene="Level07", season="Summer", length=385, sections=3, pitch=115, rows=8, gates=0.5,
          gap=1.1, hills=[1.2, 0, 0.8], conveyors=2, wave=130, seed=9),
-    dict(scene="Level08", season="Winter", length=410, sections=3, pitch=125, rows=3, gates=0.6,
+    dict(scene="Level08", season="Winter", length=410, sections=3, pitch=125, rows=9, gates=0.6,
          gap=1.0, hills=[0.8, 0], conveyors=3, wave=150, seed=10),
-    dict(scene="Level09", season="Summer", length=430, sections=3, pitch=130, rows=3, gates=0.65,
+    dict(scene="Level09", season="Summer", length=430, sections=3, pitch=130, rows=10, gates=0.65,
          gap=0.95, hills=[1.2, 0], conveyors=3, wave=120, seed=11),
-    dict(scene="Level10", season="Winter", length=450, sections=4, pitch=105, rows=3, gates=0.7,
+    dict(scene="Level10", season="Winter", length=450, sections=4, pitch=105, rows=12, gates=0.7,
          gap=0.9, hills=[1.2, 0, 0], conveyors=3, wave=125, seed=12),
 ]
 
@@ -184,33 +184,42 @@ def r2(v):
     return 0 if v == 0 else (int(v) if v == int(v) else v)
 
 
-def obstacle_rows(level, track, rng, conveyor_sides):
+def obstacle_rows(level, track, rng, conveyor_spans):
+    """`level["rows"]` rows spread over the gaps, 7 m apart at least; beside a conveyor only on
+    the other side, never beside two."""
+    spots = []
+    for a, b in windows(level):
+        z = a + EDGE_MARGIN
+        while z <= b - EDGE_MARGIN:
+            taken = {side for lo, hi, side in conveyor_spans if lo <= z <= hi}
+            if len(taken) < 2:
+                spots.append((z, taken))
+            z += ROW_SPACING
+    count = min(level["rows"], len(spots))
+    picked = [spots[round(k * (len(spots) - 1) / max(1, count - 1))] for k in range(count)]
+    if count == 1:
+        picked = [spots[len(spots) // 2]]
     rows = []
     kinds = list(OBSTACLES)
-    for w, (a, b) in enumerate(windows(level)):
-        lo, hi = a + EDGE_MARGIN, b - EDGE_MARGIN
-        taken = conveyor_sides.get(w, set())
-        count = 0 if len(taken) == 2 else min(level["rows"], int((hi - lo) // ROW_SPACING) + 1)
-        for k in range(count):
-            z = lo + (hi - lo) * (k + 0.5) / count if count > 1 else (lo + hi) / 2
-            x, y, heading = track.at(z)
-            gate = not taken and rng.random() < level["gates"]
-            sides = [-1, 1] if gate else [-next(iter(taken))] if taken else [rng.choice([-1, 1])]
-            children = []
-            for side in sides:
-                template, width = OBSTACLES[rng.choice(kinds)]
-                children.append({"template": template,
-                                 "position": [r2(side * (level["gap"] + width / 2)), 0, 0]})
-            row = {"name": f"Row {len(rows) + 1}", "position": [r2(x), r2(y), r2(z)]}
-            if abs(heading) >= 0.5:
-                row["rotation"] = [0, r2(heading), 0]
-            row["children"] = children
-            rows.append(row)
+    for z, taken in picked:
+        x, y, heading = track.at(z)
+        gate = not taken and rng.random() < level["gates"]
+        sides = [-1, 1] if gate else [-next(iter(taken))] if taken else [rng.choice([-1, 1])]
+        children = []
+        for side in sides:
+            template, width = OBSTACLES[rng.choice(kinds)]
+            children.append({"template": template,
+                             "position": [r2(side * (level["gap"] + width / 2)), 0, 0]})
+        row = {"name": f"Row {len(rows) + 1}", "position": [r2(x), r2(y), r2(z)]}
+        if abs(heading) >= 0.5:
+            row["rotation"] = [0, r2(heading), 0]
+        row["children"] = children
+        rows.append(row)
     return rows
 
 
 def conveyors(level, track):
-    """Conveyor entries and {window index: the sides its conveyors stand on}. Conveyors stand
+    """Conveyor entries and the (first z, last z, side) beside each. Conveyors stand
     beside flat road only (a hill would lift the stack over their trigger), the first of a window
     on the right; a long window takes a second one on the left, further on."""
     slots = []
@@ -221,7 +230,7 @@ def conveyors(level, track):
         if b - a >= 38:
             slots.append((w, a + 24, -1))
     slots.sort(key=lambda slot: (slot[2] < 0, -slot[1]))  # the right-hand ones, the last first
-    entries, sides = [], {}
+    entries, spans = [], []
     for w, z, side in sorted(slots[:level["conveyors"]], key=lambda slot: slot[1]):
         x, _, heading = track.at(z)
         entry = {"template": "DropConveyor", "position": [r2(x + side * CONVEYOR_X), 0, r2(z)]}
@@ -230,9 +239,9 @@ def conveyors(level, track):
         if side < 0:
             entry["components"] = {"BoxCollider": {"Center": [0.6, 0.6, 0]}}
         entries.append(entry)
-        sides.setdefault(w, set()).add(side)
+        spans.append((z - 7, z + 10, side))
     assert len(entries) == level["conveyors"], f"{level['scene']}: room for {len(entries)} conveyors"
-    return entries, sides
+    return entries, spans
 
 
 def scenery(level, track, rng, conveyor_entries):
@@ -260,8 +269,8 @@ def level_object(level):
     rng = random.Random(level["seed"])
     track = Track(level)
     season = level["season"]
-    conveyor_entries, conveyor_sides = conveyors(level, track)
-    rows = obstacle_rows(level, track, rng, conveyor_sides)
+    conveyor_entries, conveyor_spans = conveyors(level, track)
+    rows = obstacle_rows(level, track, rng, conveyor_spans)
     starts = sections(level)
     for s in starts:
         for z in [s + dz for dz in SUITCASE_Z] + [s + 2 + dz for dz in ITEM_Z]:
