@@ -294,11 +294,14 @@ def level_object(level):
 
 
 def describe(levels):
-    parts = []
+    lines = []
     for level in levels:
-        parts.append(f"{level.get('name', 'Level 1')}: a {level['length']} m {level['season'].lower()} run, "
-                     f"{10 * level['sections']} suitcases and items, a {2 * level['gap']:g} m clear lane")
-    return parts
+        count = 10 * level["sections"]
+        lines.append(f"{level.get('name', 'Level 1')}: a {level['length']} m {level['season'].lower()} run with "
+                     f"{count} suitcases and {count} items, {level['rows']} obstacle rows")
+        lines.append(f"  leaving a {2 * level['gap']:g} m lane in the middle, "
+                     f"{level['conveyors']} conveyor{'s' if level['conveyors'] > 1 else ''}.")
+    return lines
 
 
 def main():
@@ -308,8 +311,8 @@ def main():
     for scene, levels in scenes.items():
         text = {"name": scene, "objects": [{"template": "LevelScene"}] + [level_object(l) for l in levels]}
         comment = describe(levels) + [
-            "between the obstacle rows. Written by tools/levels/make_levels.py (see",
-            "docs/level-scenes.md); edit by hand or change the table there and run it again."]
+            "Written by tools/levels/make_levels.py (see docs/level-scenes.md); edit it by hand, or",
+            "change the table there and run it again."]
         jsonlayout.write(os.path.join(SCENES, scene + ".json"), text, comment)
 
 
