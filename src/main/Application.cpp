@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iostream>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -55,8 +54,8 @@ std::string JoinProblems(const std::vector<std::string>& problems) {
 
 }  // namespace
 
-Application::Application(CommandLineOptions options, std::ostream& errors)
-    : options_(std::move(options)), errors_(&errors) {}
+Application::Application(CommandLineOptions options, platform::TextSink errors)
+    : options_(std::move(options)), errors_(std::move(errors)) {}
 
 Application::~Application() = default;
 
@@ -99,7 +98,7 @@ void Application::FinishWatchingAndBot(platform::World& world) {
     if (!options_.Report) return;
     std::string error;
     if (!watcher_->Report().Write(*options_.Report, error)) {
-        *errors_ << CommandLine::ProgramName << ": " << error << "\n";
+        errors_.Write(std::string(CommandLine::ProgramName) + ": " + error + "\n");
         report_failed_ = true;
     }
 }
@@ -111,9 +110,10 @@ int Application::Outcome(int host_exit_code) const {
     // Only a headless run without --frames ends on the stuck-level budget.
     const bool budget_ran_out = bot_ && options_.Levels && options_.Headless && !options_.Frames;
     if (!budget_ran_out || bot_->Finished()) return host_exit_code;
-    *errors_ << CommandLine::ProgramName << ": the bot played " << bot_->Report().Levels.size()
-             << " of " << *options_.Levels
-             << " levels before the run's time was up; a level is stuck\n";
+    errors_.Write(std::string(CommandLine::ProgramName) + ": the bot played " +
+                  std::to_string(bot_->Report().Levels.size()) + " of " +
+                  std::to_string(*options_.Levels) +
+                  " levels before the run's time was up; a level is stuck\n");
     return platform::ExitCode::Failure;
 }
 
