@@ -22,8 +22,10 @@ add_custom_command(
 add_custom_target(carryon_web_content DEPENDS "${CARRYON_WEB_CONTENT_STAMP}")
 set(CARRYON_WEB_LINK_OPTIONS
     -sSINGLE_FILE=1
-    # Size first: wasm-opt shrinks the code at -Oz after the link.
+    # Size first: wasm-opt shrinks the code at -Oz after the link, repeating its passes while
+    # they still find something (about 2 KB less gzipped).
     -Oz
+    -sBINARYEN_EXTRA_PASSES=--converge
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=33554432
@@ -33,6 +35,14 @@ set(CARRYON_WEB_LINK_OPTIONS
     -sMALLOC=emmalloc
     # Every browser that runs WebGL 2 has TextDecoder.
     -sTEXTDECODER=2
+    # The renderer uses no WebGL extension, nor fullscreen or pointer lock: the script that
+    # enables every extension at start-up and defers those requests to a user gesture goes.
+    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
+    -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0
+    -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
+    # The only Module fields the page sets (web/shell.html), and preRun, through which the
+    # embedded content is put in place.
+    "-sINCOMING_MODULE_JS_API=[canvas,instantiateWasm,print,printErr,preRun]"
     # Emscripten would minify the page with htmlmin, which Debian does not package.
     -sMINIFY_HTML=0
     "--shell-file=${CARRYON_WEB_SHELL}"
