@@ -1,8 +1,15 @@
 # The game as one self-contained page: build-web/carryon.html holds the wasm, the script, the
 # content folder and the font atlas (baked into the code), inside the page shell web/shell.html.
 # build-web/carryon-test.html is the same page with the hook the browser tests read the game's
-# state through (web/tests/). After the link, web/pack.js puts the wasm into the page gzipped.
+# state through (web/tests/). After the link, web/pack.js puts the wasm into the page gzipped
+# (by zopfli).
 find_program(CARRYON_NODE NAMES node nodejs REQUIRED)
+# web/pack.js gzips the wasm with zopfli (Debian's zopfli; tools/lib/install-deps.sh).
+find_program(CARRYON_ZOPFLI zopfli)
+if(NOT CARRYON_ZOPFLI)
+    message(FATAL_ERROR "Carry-On web build: zopfli is missing (install the Debian package "
+                        "zopfli; see tools/lib/install-deps.sh)")
+endif()
 set(CARRYON_WEB_PACK "${PROJECT_SOURCE_DIR}/web/pack.js")
 set(CARRYON_WEB_SHELL "${PROJECT_SOURCE_DIR}/web/shell.html")
 
@@ -58,7 +65,7 @@ function(carryon_add_web_page target output_name)
     target_link_libraries(${target} PRIVATE carryon_main carryon_host_web)
     target_link_options(${target} PRIVATE ${CARRYON_WEB_LINK_OPTIONS})
     add_custom_command(TARGET ${target} POST_BUILD
-        COMMAND "${CARRYON_NODE}" "${CARRYON_WEB_PACK}" "$<TARGET_FILE:${target}>"
+        COMMAND "${CARRYON_NODE}" "${CARRYON_WEB_PACK}" "$<TARGET_FILE:${target}>" "${CARRYON_ZOPFLI}"
         VERBATIM)
     carryon_strict_warnings(${target})
 endfunction()
