@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/AtomicFile.h"
@@ -75,7 +75,8 @@ std::string RunReport::ToJson() const {
 bool RunReport::Write(const std::string& target, std::string& error) const {
     const std::string text = ToJson();
     if (target == "-") {
-        std::cout << text << std::flush;
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
         return true;
     }
     const bool written = IsReplaceable(target) ? platform::AtomicFile::Write(target, text, error)
