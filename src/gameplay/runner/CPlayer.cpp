@@ -30,10 +30,6 @@ constexpr float DropComboWindowSec = 1.0f;
 constexpr int DropComboStep = 2;
 constexpr float ScaleWaveStepSec = 0.01f;
 
-void Haptic(EHapticTypes type) {
-    if (CVibrationManager* vibration = CVibrationManager::Instance.Get()) vibration->Haptic(type);
-}
-
 }  // namespace
 
 void CPlayer::ReadFields(platform::FieldReader& fields) { fields.Read("PusherObj", PusherObj); }
@@ -124,7 +120,7 @@ void CPlayer::OnCrush2Obstacle() {
     if (CGameManagerBase* game = CGameManagerBase::Instance.Get()) {
         game->CameraShakeCustom(3.0f, 8.0f, 0.3f);
     }
-    Haptic(EHapticTypes::MediumImpact);
+    CVibrationManager::HapticOfInstance(EHapticTypes::MediumImpact);
 }
 
 // A stacked suitcase ran into an obstacle.
