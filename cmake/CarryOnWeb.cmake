@@ -1,8 +1,15 @@
 # The game as one self-contained page: build-web/carryon.html holds the wasm, the script, the
 # content folder and the font atlas (baked into the code), inside the page shell web/shell.html.
 # build-web/carryon-test.html is the same page with the hook the browser tests read the game's
-# state through (web/tests/). After the link, web/pack.js puts the wasm into the page gzipped.
+# state through (web/tests/). After the link, web/pack.js puts the wasm into the page gzipped
+# (by zopfli).
 find_program(CARRYON_NODE NAMES node nodejs REQUIRED)
+# web/pack.js gzips the wasm with zopfli (Debian's zopfli; tools/lib/install-deps.sh).
+find_program(CARRYON_ZOPFLI zopfli)
+if(NOT CARRYON_ZOPFLI)
+    message(FATAL_ERROR "Carry-On web build: zopfli is missing (install the Debian package "
+                        "zopfli; see tools/lib/install-deps.sh)")
+endif()
 set(CARRYON_WEB_PACK "${PROJECT_SOURCE_DIR}/web/pack.js")
 set(CARRYON_WEB_SHELL "${PROJECT_SOURCE_DIR}/web/shell.html")
 
@@ -22,8 +29,10 @@ add_custom_command(
 add_custom_target(carryon_web_content DEPENDS "${CARRYON_WEB_CONTENT_STAMP}")
 set(CARRYON_WEB_LINK_OPTIONS
     -sSINGLE_FILE=1
-    # Size first: wasm-opt shrinks the code at -Oz after the link.
+    # Size first: wasm-opt shrinks the code at -Oz after the link, repeating its passes while
+    # they still find something (about 2 KB less gzipped).
     -Oz
+    -sBINARYEN_EXTRA_PASSES=--converge
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=33554432
@@ -33,6 +42,14 @@ set(CARRYON_WEB_LINK_OPTIONS
     -sMALLOC=emmalloc
     # Every browser that runs WebGL 2 has TextDecoder.
     -sTEXTDECODER=2
+    # The renderer uses no WebGL extension, nor fullscreen or pointer lock: the script that
+    # enables every extension at start-up and defers those requests to a user gesture goes.
+    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
+    -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0
+    -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
+    # The only Module fields the page sets (web/shell.html), and preRun, through which the
+    # embedded content is put in place.
+    "-sINCOMING_MODULE_JS_API=[canvas,instantiateWasm,print,printErr,preRun]"
     # Emscripten would minify the page with htmlmin, which Debian does not package.
     -sMINIFY_HTML=0
     "--shell-file=${CARRYON_WEB_SHELL}"
@@ -48,7 +65,7 @@ function(carryon_add_web_page target output_name)
     target_link_libraries(${target} PRIVATE carryon_main carryon_host_web)
     target_link_options(${target} PRIVATE ${CARRYON_WEB_LINK_OPTIONS})
     add_custom_command(TARGET ${target} POST_BUILD
-        COMMAND "${CARRYON_NODE}" "${CARRYON_WEB_PACK}" "$<TARGET_FILE:${target}>"
+        COMMAND "${CARRYON_NODE}" "${CARRYON_WEB_PACK}" "$<TARGET_FILE:${target}>" "${CARRYON_ZOPFLI}"
         VERBATIM)
     carryon_strict_warnings(${target})
 endfunction()

@@ -2,30 +2,49 @@
 // wasm itself. The wasm goes into the page gzipped instead, in the element the shell's
 // Module.instantiateWasm reads (web/shell.html), and Emscripten's own copy is emptied. The page
 // stays one file that opens from disk.
-//   node web/pack.js build-web/carryon.html
+// The gzip is made by zopfli: the same format the browser unpacks, about 6 % smaller than
+// zlib's best.
+//   node web/pack.js build-web/carryon.html /usr/bin/zopfli
 "use strict";
+const childProcess = require("node:child_process");
 const fs = require("node:fs");
-const zlib = require("node:zlib");
+const os = require("node:os");
+const path = require("node:path");
 
 const INLINED = /data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)/;
 const SLOT = "@CARRYON_WASM_GZIP@";
 
-function pack(html) {
+// zopfli reads files only: the wasm goes through a temporary folder.
+function gzip(bytes, zopfli) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "carryon-pack-"));
+  try {
+    const wasm = path.join(folder, "page.wasm");
+    fs.writeFileSync(wasm, bytes);
+    const run = childProcess.spawnSync(zopfli, ["--gzip", "-c", wasm], { maxBuffer: 64 << 20 });
+    if (run.error) throw new Error(`cannot run ${zopfli}: ${run.error.message}`);
+    if (run.status !== 0) throw new Error(`${zopfli} failed: ${run.stderr.toString().trim()}`);
+    return run.stdout;
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+function pack(html, zopfli) {
   const inlined = INLINED.exec(html);
   if (!inlined) throw new Error("no inlined wasm in the page (is it linked with -sSINGLE_FILE=1?)");
   if (!html.includes(SLOT)) throw new Error(`no ${SLOT} in the page (see web/shell.html)`);
   const wasm = Buffer.from(inlined[1], "base64");
-  const packed = zlib.gzipSync(wasm, { level: 9 }).toString("base64");
+  const packed = gzip(wasm, zopfli).toString("base64");
   return html.replace(inlined[0], "data:application/octet-stream;base64,").replace(SLOT, () => packed);
 }
 
-const file = process.argv[2];
-if (!file) {
-  console.error("usage: node web/pack.js PAGE.html");
+const [file, zopfli] = process.argv.slice(2);
+if (!file || !zopfli) {
+  console.error("usage: node web/pack.js PAGE.html ZOPFLI");
   process.exit(2);
 }
 try {
-  fs.writeFileSync(file, pack(fs.readFileSync(file, "latin1")), "latin1");
+  fs.writeFileSync(file, pack(fs.readFileSync(file, "latin1"), zopfli), "latin1");
 } catch (error) {
   console.error(`web/pack.js: ${file}: ${error.message}`);
   process.exit(1);

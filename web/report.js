@@ -11,7 +11,8 @@ const BUDGET = { bytes: 1024 * KB, gzipped: 400 * KB, firstFrameMs: 1000 };
 function sizes() {
   const page = fs.readFileSync(path.join(b.BUILD, "carryon.html"));
   const text = page.toString("latin1");
-  // The wasm is in the page gzipped and in base64 (web/pack.js); the script is the rest.
+  // The wasm (with the content and the font atlas in its data) is in the page gzipped and in
+  // base64 (web/pack.js); the script and the shell are the rest.
   const packed = /id="carryon-wasm">([A-Za-z0-9+/=]*)</.exec(text);
   const wasmBase64 = packed ? packed[1].length : 0;
   const wasmBytes = packed ? zlib.gunzipSync(Buffer.from(packed[1], "base64")).length : 0;
@@ -64,7 +65,7 @@ function line(what, value, budget, unit) {
   ok = line("page gzipped", Math.round(size.gzipped / KB), BUDGET.gzipped / KB, " KB") && ok;
   line("  of which wasm (gzipped, as base64)", Math.round(size.wasmBase64 / KB), undefined, " KB");
   line("  wasm itself", Math.round(size.wasmBytes / KB), undefined, " KB");
-  line("  script, content and shell", Math.round((size.bytes - size.wasmBase64) / KB), undefined, " KB");
+  line("  script and shell", Math.round((size.bytes - size.wasmBase64) / KB), undefined, " KB");
   const { server, url } = await b.serve();
   const browser = await b.launch();
   try {

@@ -1,8 +1,6 @@
 #include "main/Application.h"
 
 #include <algorithm>
-#include <chrono>
-#include <iostream>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -11,7 +9,6 @@
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/SynthesisedClips.h"
-#include "platform/host/ExitCode.h"
 #include "platform/render/MaterialFiles.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshLibrary.h"
@@ -42,11 +39,6 @@ std::filesystem::path SourceTree() {
 #endif
 }
 
-double WallSeconds() {
-    using Clock = std::chrono::steady_clock;
-    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
-}
-
 std::string JoinProblems(const std::vector<std::string>& problems) {
     std::string text;
     for (const std::string& problem : problems) text += (text.empty() ? "" : "; ") + problem;
@@ -55,8 +47,8 @@ std::string JoinProblems(const std::vector<std::string>& problems) {
 
 }  // namespace
 
-Application::Application(CommandLineOptions options, std::ostream& errors)
-    : options_(std::move(options)), errors_(&errors) {}
+Application::Application(CommandLineOptions options, platform::TextSink errors)
+    : options_(std::move(options)), errors_(std::move(errors)) {}
 
 Application::~Application() = default;
 
@@ -67,49 +59,16 @@ bool Application::Start(platform::World& world, std::string& error) {
     RegisterContentNames();
     if (options_.ExportSceneInfo) CSceneManagerBase::RequestSceneInfoExportOnce();
     if (options_.ImportSceneInfo) CSceneManagerBase::RequestSceneInfoImportOnce();
-    StartBot(world);
+    StartWatchingAndBot(world);
     return LoadStartupScene(world, error);
 }
 
 void Application::Stop(platform::World& world) {
-    FinishBot(world);
+    FinishWatchingAndBot(world);
     Release(world);
 }
 
 platform::UiDrawSource* Application::UiSource() { return ui_painter_.get(); }
-
-void Application::StartBot(platform::World& world) {
-    wall_start_sec_ = WallSeconds();
-    if (!options_.Autoplay) return;
-    bot_ = std::make_unique<AutoplayBot>(options_.Levels);
-    bot_->Report().Seed = options_.Seed;
-    bot_->Attach(world);
-}
-
-void Application::FinishBot(platform::World& world) {
-    if (!bot_) return;
-    bot_->Detach(world);
-    bot_->Report().WallSeconds = WallSeconds() - wall_start_sec_;
-    if (!options_.Report) return;
-    std::string error;
-    if (!bot_->Report().Write(*options_.Report, error)) {
-        *errors_ << CommandLine::ProgramName << ": " << error << "\n";
-        report_failed_ = true;
-    }
-}
-
-int Application::Outcome(int host_exit_code) const {
-    if (host_exit_code != platform::ExitCode::Ok) return host_exit_code;
-    if (report_failed_) return platform::ExitCode::Failure;
-    // Stopped by --frames or a closed window: the player quit, whatever the bot had played.
-    // Only a headless run without --frames ends on the stuck-level budget.
-    const bool budget_ran_out = bot_ && options_.Levels && options_.Headless && !options_.Frames;
-    if (!budget_ran_out || bot_->Finished()) return host_exit_code;
-    *errors_ << CommandLine::ProgramName << ": the bot played " << bot_->Report().Levels.size()
-             << " of " << *options_.Levels
-             << " levels before the run's time was up; a level is stuck\n";
-    return platform::ExitCode::Failure;
-}
 
 bool Application::ChooseFolders(std::string& error) {
     std::filesystem::path data = options_.DataDir;

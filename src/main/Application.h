@@ -3,13 +3,15 @@
 // preference store (flushed at the end of each frame), the component names and synthesised
 // audio clips content files use, the sound output of a windowed run, the scene manager and the
 // start-up scene.
-#include <iostream>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "main/CommandLine.h"
 #include "main/autoplay/AutoplayBot.h"
+#include "main/autoplay/LevelWatcher.h"
+#include "platform/core/TextSink.h"
 #include "platform/host/HostedApp.h"
 #include "platform/storage/DataFolders.h"
 #include "platform/storage/PrefFlushSystem.h"
@@ -26,8 +28,9 @@ public:
     static constexpr std::string_view StartupScene = "Startup";
     static constexpr std::string_view PrefsFileName = "prefs.json";
 
-    // What goes wrong in a run (besides the log) is written to `errors`.
-    explicit Application(CommandLineOptions options, std::ostream& errors = std::cerr);
+    // What goes wrong in a run (besides the log) is written to `errors` (standard error by
+    // default).
+    explicit Application(CommandLineOptions options, platform::TextSink errors = {});
     ~Application() override;
 
     // Makes this run's folders, store and scenes the current ones, then builds the start-up
@@ -47,8 +50,10 @@ public:
         pref_backend_ = std::move(backend);
     }
 
-    // Plays with the host the options ask for; returns the exit code.
-    static int Run(const CommandLineOptions& options, std::ostream& errors = std::cerr);
+    // Plays with the host the options ask for; returns the exit code. (Native runs only, as
+    // RunHosted: the browser has its own host.)
+    static int Run(const CommandLineOptions& options);
+    static int Run(const CommandLineOptions& options, std::ostream& errors);
     // Runs `app` in the host the options ask for (headless for `headless_frames` frames, or a
     // window) with their screenshots; returns the host's exit code.
     static int RunHosted(platform::HostedApp& app, const CommandLineOptions& options,
@@ -67,6 +72,8 @@ public:
     const platform::DataFolders& Folders() const { return folders_; }
     // Null unless the options ask for --autoplay.
     const AutoplayBot* Bot() const { return bot_.get(); }
+    // What writes the report down; null unless the options ask for --autoplay or --report.
+    const LevelWatcher* Watcher() const { return watcher_.get(); }
     platform::PrefStore* Prefs() const { return prefs_.get(); }
 
 private:
@@ -74,8 +81,8 @@ private:
     bool OpenPrefs(platform::World& world, std::string& error);
     bool LoadStartupScene(platform::World& world, std::string& error);
     void Release(platform::World& world);
-    void StartBot(platform::World& world);
-    void FinishBot(platform::World& world);
+    void StartWatchingAndBot(platform::World& world);
+    void FinishWatchingAndBot(platform::World& world);
     // Exit code of a run that ended: a bot that did not play its levels fails it.
     int Outcome(int host_exit_code) const;
 
@@ -85,6 +92,7 @@ private:
     std::unique_ptr<platform::PrefStore> prefs_;
     std::unique_ptr<platform::PrefFlushSystem> prefs_flush_;
     std::unique_ptr<platform::Scenes> scenes_;
+    std::unique_ptr<LevelWatcher> watcher_;
     std::unique_ptr<AutoplayBot> bot_;
     std::unique_ptr<platform::AudioOutput> audio_;
     // Made for every run, drawn or not: its font measures the texts' layout either way.
@@ -92,5 +100,5 @@ private:
     bool opens_audio_device_ = false;
     double wall_start_sec_ = 0.0;
     bool report_failed_ = false;
-    std::ostream* errors_;
+    platform::TextSink errors_;
 };

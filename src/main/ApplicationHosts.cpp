@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <iostream>
 #include <optional>
 
 #include "main/Application.h"
@@ -56,13 +57,16 @@ std::optional<int> PrepareRun(CommandLineOptions& options, RunInstruments& instr
 
 }  // namespace
 
+int Application::Run(const CommandLineOptions& options) { return Run(options, std::cerr); }
+
 int Application::Run(const CommandLineOptions& given, std::ostream& errors) {
     CommandLineOptions options = given;
     RunInstruments instruments;
     if (const std::optional<int> refused = PrepareRun(options, instruments, errors)) {
         return *refused;
     }
-    Application app(options, errors);
+    Application app(options,
+                    platform::TextSink([&errors](std::string_view text) { errors << text; }));
     InstrumentedApp instrumented(app, std::move(instruments));
     int headless_frames = options.Frames.value_or(CommandLine::DefaultHeadlessFrames);
     if (options.Headless && options.Autoplay && options.Levels && !options.Frames) {

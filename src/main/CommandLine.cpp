@@ -148,12 +148,13 @@ const std::vector<OptionRule>& Rules() {
                "beside the program)",
                &Options::ContentDir),
         Flag("--autoplay",
-             "a built-in bot plays: it taps to start and takes the next level on every result",
+             "a built-in bot plays: it taps to start, steers the runner with a dragging finger "
+             "and takes the next level on every result",
              &Options::Autoplay),
         PositiveInt("--levels", "N", "with --autoplay: exit after N levels", &Options::Levels),
         OutputFile("--report", "FILE",
-                   "with --autoplay: write a JSON summary of the run to FILE (- for standard "
-                   "output)",
+                   "with --autoplay or --input: write a JSON summary of the run's levels to "
+                   "FILE (- for standard output)",
                    &Options::Report),
         File("--input", "FILE",
              "play the pointer from FILE (written by --record, or by hand: see "
@@ -295,7 +296,9 @@ std::string CheckCombination(const Options& options) {
     if (options.ScreenshotEverySeconds && options.ScreenshotDir.empty()) {
         return "--screenshot-every works only with --screenshot";
     }
-    if (options.Report && !options.Autoplay) return "--report works only with --autoplay";
+    if (options.Report && !options.Autoplay && options.InputFile.empty()) {
+        return "--report works only with --autoplay or --input";
+    }
     if (!options.InputFile.empty() && options.Autoplay) {
         return "--input and --autoplay both play the pointer: give one of them";
     }

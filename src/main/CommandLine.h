@@ -29,11 +29,13 @@ struct CommandLineOptions {
     std::filesystem::path DataDir{};
     // Empty: found beside the executable (or in the source tree of a developer build).
     std::filesystem::path ContentDir{};
-    // The built-in bot plays: it taps to start and takes the next level on every result.
+    // The built-in bot plays: it taps to start, steers by dragging and takes the next level on
+    // every result.
     bool Autoplay = false;
     // With --autoplay: the run ends after this many levels. Empty: it plays until --frames.
     std::optional<int> Levels{};
-    // With --autoplay: where the JSON summary goes; "-" is standard output. Empty: none.
+    // With --autoplay or --input: where the JSON summary goes; "-" is standard output.
+    // Empty: none.
     std::optional<std::string> Report{};
     // Play the pointer from this file instead of the player (or the bot). Empty: none.
     std::filesystem::path InputFile{};

@@ -16,9 +16,10 @@
 #include "app/shell/CTabToPlayReceiver.h"
 #include "app/subjects/CSubjectCreator.h"
 #include "foundation/CObjectPoolingSystem.h"
-#include "gameplay/CLevelEndConveyner.h"
-#include "gameplay/CLevelEndTower.h"
 #include "gameplay/camera/CCameraTargetMovementController.h"
+#include "gameplay/conveyor/CConveyner.h"
+#include "gameplay/conveyor/CLevelEndConveyner.h"
+#include "gameplay/conveyor/CNormalConveyner.h"
 #include "gameplay/items/CPackableItem.h"
 #include "gameplay/layout/CGroupedRowSorter.h"
 #include "gameplay/luggage/CLuggage.h"
@@ -26,9 +27,11 @@
 #include "gameplay/luggage/CLuggageLook.h"
 #include "gameplay/map/CEnvironment.h"
 #include "gameplay/map/CItemCountCanvas.h"
+#include "gameplay/plane/CBonusPlane.h"
 #include "gameplay/runner/CPlayer.h"
 #include "gameplay/runner/CPlayerInputController.h"
 #include "gameplay/runner/CRunnerPose.h"
+#include "gameplay/tower/CLevelEndTower.h"
 #include "platform/scene/content/ComponentRegistry.h"
 #include "platform/ui/UiActions.h"
 #include "progression/CProductSpecificSceneManager.h"
@@ -41,11 +44,18 @@
 #include "ui/CLifeController.h"
 #include "ui/CObjectVisibilityController.h"
 #include "ui/CProductSpecificGamePlayUI.h"
+#include "ui/anim/CImageLerp.h"
+#include "ui/anim/CUIAnimatedFadeIn.h"
+#include "ui/anim/CUIAnimations.h"
 #include "ui/hints/CHandIndicator.h"
 #include "ui/hints/CInputIndicatorController.h"
 #include "ui/hints/CTouchDragIndicator.h"
 #include "ui/hints/CTouchDragUI.h"
 #include "ui/hints/CTouchGestureUI.h"
+#include "ui/progress/CStagedProgressDemo.h"
+#include "ui/progress/CStagedProgressUI.h"
+#include "ui/progress/CStagedUIItem.h"
+#include "ui/progress/CStarRatingUI.h"
 #include "ui/touch/CTouchGrabIndicator.h"
 #include "ui/touch/CTouchGrabInput.h"
 
@@ -83,8 +93,11 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<CLuggageSorter>("CLuggageSorter");
     registry.Register<CPackableItemSorter>("CPackableItemSorter");
     registry.Register<CCameraTargetMovementController>("CCameraTargetMovementController");
+    registry.Register<CConveyner>("CConveyner");
+    registry.Register<CNormalConveyner>("CNormalConveyner");
     registry.Register<CLevelEndConveyner>("CLevelEndConveyner");
     registry.Register<CLevelEndTower>("CLevelEndTower");
+    registry.Register<CBonusPlane>("CBonusPlane");
     registry.Register<CEnvironment>("CEnvironment");
     registry.Register<CItemCountCanvas>("CItemCountCanvas");
     registry.Register<CRunnerPose>("CRunnerPose");
@@ -97,6 +110,14 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<CObjectVisibilityController>("CObjectVisibilityController");
     registry.Register<CEffectManagerBase>("CEffectManagerBase");
     registry.Register<CLifeController>("CLifeController");
+    // UI kit
+    registry.Register<CUIAnimations>("CUIAnimations");
+    registry.Register<CUIAnimatedFadeIn>("CUIAnimatedFadeIn");
+    registry.Register<CImageLerp>("CImageLerp");
+    registry.Register<CStagedProgressUI>("CStagedProgressUI");
+    registry.Register<CStagedUIItem>("CStagedUIItem");
+    registry.Register<CStagedProgressDemo>("CStagedProgressDemo");
+    registry.Register<CStarRatingUI>("CStarRatingUI");
     // Tutorial hints and the touch visualiser
     registry.Register<CTouchDragUI>("CTouchDragUI");
     registry.Register<CTouchDragIndicator>("CTouchDragIndicator");

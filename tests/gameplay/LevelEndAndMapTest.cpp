@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "app/game/CProductSpecificLevelProcessor.h"
-#include "gameplay/CLevelEndConveyner.h"
-#include "gameplay/CLevelEndTower.h"
+#include "gameplay/conveyor/CLevelEndConveyner.h"
 #include "gameplay/map/CEnvironment.h"
 #include "gameplay/map/CMap.h"
+#include "gameplay/tower/CLevelEndTower.h"
 #include "platform/scene/World.h"
 #include "platform/spline/TrackSplineComponent.h"
 #include "support/LogCapture.h"

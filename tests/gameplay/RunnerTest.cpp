@@ -17,6 +17,18 @@ namespace {
 
 constexpr float Cruise = 12.5f;
 
+// Once the runner is under way: `count` suitcases put on its stack.
+std::vector<CLuggage*> UnderWayWithSuitcases(RunLevel& l, int count) {
+    l.StartRun();
+    l.Frames(30);
+    std::vector<CLuggage*> suitcases;
+    for (int i = 0; i < count; ++i) {
+        suitcases.push_back(&l.AddSuitcase({0, 0.3f, 20}));
+        l.Stack(*suitcases.back());
+    }
+    return suitcases;
+}
+
 TEST(Runner, StandsStillUntilTheStartThenRampsUpToCruisingSpeedAlongTheTrack) {
     struct Case {
         const char* name;
@@ -135,15 +147,18 @@ TEST(Runner, AfterTheEndTheRunnerStopsAndInputIsIgnored) {
     RunLevel l(options);
     l.StartRun();
     ASSERT_TRUE(l.FramesUntil([&] { return l.player->GetIsGameEndded(); }));
-    EXPECT_NEAR(l.RunnerPosition().z, 20.0f - CProductSpecificLevelProcessor::RunEndDistanceMeter,
-                0.3f);
+    // Within 3.5 m of the tower; in the same frame the tower has begun to move it onto its point.
+    EXPECT_GE(l.RunnerPosition().z,
+              20.0f - CProductSpecificLevelProcessor::RunEndDistanceMeter - 0.3f);
+    EXPECT_LT(l.RunnerPosition().z, 20.0f);
     EXPECT_EQ(l.player->GetCurrentForwardSpeedMeterSec(), 0.0f);
-    const Vec3 stopped = l.RunnerPosition();
     const std::int64_t f = l.NextFrame();
     l.input.Press(f, runtest::ScreenCentre)
         .Move(f + 1, runtest::ScreenCentre + platform::Vec2(250, 0));
     l.Frames(30);
-    EXPECT_EQ(l.RunnerPosition(), stopped);
+    // From here the level-end tower moves it, onto its point in 0.45 s; the drag moves nothing.
+    const Vec3 point = l.tower->GetTransform().Position();
+    EXPECT_NEAR(glm::distance(l.RunnerPosition(), point), 0.0f, 1e-4f);
     EXPECT_EQ(l.Command(), 0.0f);
 }
 
@@ -175,13 +190,7 @@ TEST(Runner, AnObstacleThrowsAnEmptyHandedRunnerBackAndItRecoversInOnePointThree
 
 TEST(Runner, AnObstacleThatReachesTheRunnerScattersTheWholeStack) {
     RunLevel l;
-    l.StartRun();
-    l.Frames(30);
-    std::vector<CLuggage*> suitcases;
-    for (int i = 0; i < 3; ++i) {
-        suitcases.push_back(&l.AddSuitcase({0, 0.3f, 20}));
-        l.Stack(*suitcases.back());
-    }
+    const std::vector<CLuggage*> suitcases = UnderWayWithSuitcases(l, 3);
     l.vibration->Pulses.clear();
     l.AddObstacle(l.RunnerPosition());  // appears where it touches the runner only
     l.Frames(1);
@@ -262,6 +271,32 @@ TEST(Runner, ThePackedItemTotalAndItsListenersFollowEveryChange) {
     EXPECT_EQ(increases, 2);
     EXPECT_EQ(changes, 5) << "the change listener hears both lists";
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 1, 1, 1}));
+}
+
+// What run reports count: every suitcase stacked (again after a fall too), every item packed
+// (lost ones too) and every obstacle run into, by a stacked suitcase or by the runner.
+TEST(Runner, ItsCountersTellWhatThePlayCameTo) {
+    RunLevel l;
+    const std::vector<CLuggage*> suitcases = UnderWayWithSuitcases(l, 3);
+    l.Touch(l.AddSuitcase({0, 0.3f, 401}));  // past the level-end conveyor: never stacked
+    for (int i = 0; i < 2; ++i) l.Touch(l.AddItem({0, 0.3f, 3}));
+    auto counters = [&] {
+        const CPlayer::SPlayCounters& c = l.player->GetPlayCounters();
+        return std::vector<int>{c.LuggagesCollected, c.ItemsPacked, c.ObstacleHits};
+    };
+    EXPECT_EQ(counters(), (std::vector<int>{3, 2, 0}));
+
+    l.AddObstacle(suitcases[2]->GetTransform().Position() + Vec3(0, -0.3f, 0));
+    l.Frames(1);
+    ASSERT_EQ(l.Stack().size(), 2u) << "the front suitcase ran into it";
+    EXPECT_EQ(counters(), (std::vector<int>{3, 2, 1}));
+    ASSERT_TRUE(l.FramesUntil([&] { return l.player->GetCurrentForwardSpeedMeterSec() < 0; }));
+    EXPECT_EQ(counters(), (std::vector<int>{3, 2, 4}))
+        << "the two others ran into it, then the runner";
+
+    ASSERT_TRUE(l.FramesUntil([&] { return suitcases[0]->GetIsCollectable(); }));
+    l.Stack(*suitcases[0]);
+    EXPECT_EQ(counters(), (std::vector<int>{4, 2, 4}));
 }
 
 // ---- conveyor drops --------------------------------------------------------------------------

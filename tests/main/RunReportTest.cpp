@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "support/TempFolder.h"
 
@@ -60,4 +63,33 @@ TEST(RunReport, APipesReaderGetsTheReportAndThePipeStays) {
     ::close(reader);
     EXPECT_EQ(got, OneLevel().ToJson());
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+}
+
+// Readers that know only the first fields keep working: later ones come after them.
+TEST(RunReport, ALevelEntryHoldsWhatThePlayCameToAfterTheFirstFields) {
+    RunReport report = OneLevel();
+    LevelRecord& level = report.Levels.front();
+    level.Scene = "Run";
+    level.Result = "Win";
+    level.Run = {.SuitcasesCollected = 12, .ItemsPacked = 9, .ObstacleHits = 2};
+    level.End = {.ConveyorDrops = 3, .TowerSuitcases = 7, .Multiplier = 2.5f};
+    const nlohmann::ordered_json entry =
+        nlohmann::ordered_json::parse(report.ToJson())["levels"][0];
+    std::vector<std::string> keys;
+    for (const auto& item : entry.items()) keys.push_back(item.key());
+    const std::vector<std::string> expected = {
+        "scene",          "level_text",          "result",
+        "coins_level",    "total_coins_after",   "game_seconds",
+        "frames",         "suitcases_collected", "items_packed",
+        "conveyor_drops", "obstacle_hits",       "tower_suitcases",
+        "multiplier"};
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(entry["suitcases_collected"], 12);
+    EXPECT_EQ(entry["items_packed"], 9);
+    EXPECT_EQ(entry["conveyor_drops"], 3);
+    EXPECT_EQ(entry["obstacle_hits"], 2);
+    EXPECT_EQ(entry["tower_suitcases"], 7);
+    EXPECT_EQ(entry["multiplier"], 2.5);
+    EXPECT_EQ(nlohmann::json::parse(OneLevel().ToJson())["levels"][0]["multiplier"], 1.0)
+        << "no level end: no multiplier";
 }

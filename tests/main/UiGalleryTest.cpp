@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,7 +86,7 @@ TEST(UiGallery, TheHeadlessCommandRunsThePagesAndExitsCleanly) {
 TEST(UiGallery, TheKitSlotsShowTheTemplatesThatExistAndSayWhichDoNot) {
     struct Case {
         const char* name;
-        const char* stages_file;  // null: no such template
+        const char* stages_file;  // null: no such template (the game's is taken away)
         const char* stages_caption;
         bool stages_built;
     };
@@ -98,7 +99,11 @@ TEST(UiGallery, TheKitSlotsShowTheTemplatesThatExistAndSayWhichDoNot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         scenario::ContentCopy content;
-        if (c.stages_file) content.Write("templates/UiKitStages.json", c.stages_file);
+        if (c.stages_file) {
+            content.Write("templates/UiKitStages.json", c.stages_file);
+        } else {
+            std::filesystem::remove(content.Content() / "templates" / "UiKitStages.json");
+        }
         platform::ContentLibrary::Default().SetRoot(content.Content());
         Application::RegisterContentNames();
         platform::World world;
@@ -115,9 +120,9 @@ TEST(UiGallery, TheKitSlotsShowTheTemplatesThatExistAndSayWhichDoNot) {
         }
         EXPECT_EQ(log.Errors().empty(), c.stages_file == nullptr || c.stages_built)
             << "a broken template says why";
-        const std::vector<std::string> stars = TextsBelow(*page.FindChild("UiKitStars"));
-        EXPECT_TRUE(Holds(stars, "UiKitStars: not built yet") ||
-                    UiGalleryPages::HasTemplate("UiKitStars"));
+        const platform::SceneObject* stars = page.FindChild("UiKitStars");
+        ASSERT_NE(stars, nullptr);
+        EXPECT_NE(stars->FindChild("UiKitStars"), nullptr) << "the game's own star rating";
         world.DestroyAllNow();
     }
 }

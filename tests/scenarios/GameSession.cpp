@@ -1,5 +1,7 @@
 #include "scenarios/GameSession.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/shell/CAppBase.h"
 #include "platform/core/TimeSource.h"
 #include "platform/scene/content/Scenes.h"
@@ -7,10 +9,37 @@
 
 namespace scenario {
 
-ContentCopy::ContentCopy() : content_(root_ / "content"), data_(root_ / "data") {
+ContentCopy::ContentCopy(LevelContent levels) : content_(root_ / "content"), data_(root_ / "data") {
     std::filesystem::create_directories(data_);
-    std::filesystem::copy(std::filesystem::path(CARRYON_SOURCE_DIR) / "content", content_,
-                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path source(CARRYON_SOURCE_DIR);
+    std::filesystem::copy(source / "content", content_, std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(source / "tests/fixtures/stand-in/StandInLevel.json",
+                               content_ / "templates/StandInLevel.json");
+    if (levels == LevelContent::StandIn) UseStandInLevels();
+}
+
+std::vector<std::string> ContentCopy::LevelList() const {
+    const auto startup =
+        nlohmann::json::parse(testsupport::ReadFile(content_ / "scenes/Startup.json"), nullptr,
+                              true, /*ignore_comments=*/true);
+    std::vector<std::string> names;
+    for (const auto& object : startup["objects"]) {
+        const auto manager = object["components"].find("CProductSpecificSceneManager");
+        if (manager == object["components"].end()) continue;
+        for (const auto& entry : (*manager)["SceneConfigEntries"]) {
+            if (entry["SceneName"] != "Startup") names.push_back(entry["SceneName"]);
+        }
+    }
+    return names;
+}
+
+void ContentCopy::UseStandInLevels() const {
+    for (const std::string& name : LevelList()) {
+        Write("scenes/" + name + ".json",
+              "{ \"name\": \"" + name +
+                  "\", \"objects\": [ { \"template\": \"LevelScene\" },\n"
+                  "  { \"template\": \"StandInLevel\", \"name\": \"Level 1\" } ] }\n");
+    }
 }
 
 void ContentCopy::Write(const std::string& relative, const std::string& text) const {
@@ -40,6 +69,12 @@ CommandLineOptions ContentCopy::BotOptions(int levels) const {
     options.DataDir = data_;
     options.ContentDir = content_;
     return options;
+}
+
+
+void ContentCopy::MakeTheFirstLevelARun() const {
+    Write("scenes/Level01.json", R"({ "name": "Level01", "objects": [
+        { "template": "LevelScene" }, { "template": "RunLevel", "name": "Level 1" } ] })");
 }
 
 GameSession::GameSession(const ContentCopy& content, CommandLineOptions options) {

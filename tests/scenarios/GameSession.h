@@ -16,11 +16,18 @@
 
 namespace scenario {
 
+// What the scenes of the copy's level list play.
+enum class LevelContent {
+    StandIn,    // the stand-in level (tests/fixtures/stand-in): won 3 s into play with 10 coins
+    AsShipped,  // the game's own levels
+};
+
 // A copy of the game's content folder that a test may change (scenes, settings) without
-// touching the real one, and an empty data folder. Removed with the object.
+// touching the real one, and an empty data folder. Removed with the object. The flow of the game
+// is tested on stand-in levels, which end on their own in a known time with known coins.
 class ContentCopy {
 public:
-    ContentCopy();
+    explicit ContentCopy(LevelContent levels = LevelContent::StandIn);
     ContentCopy(const ContentCopy&) = delete;
     ContentCopy& operator=(const ContentCopy&) = delete;
 
@@ -35,8 +42,15 @@ public:
                       const std::string& extra_objects = "") const;
     // A headless run of the bot through `levels` levels on this content and data.
     CommandLineOptions BotOptions(int levels) const;
+    // Level01 becomes the luggage run of the development scene, won when its plane has flown.
+    void MakeTheFirstLevelARun() const;
+
+    // The scenes of the start-up scene's list, in order, without the start-up scene itself.
+    std::vector<std::string> LevelList() const;
 
 private:
+    void UseStandInLevels() const;
+
     testsupport::TempFolder root_{"scenario"};
     std::filesystem::path content_;
     std::filesystem::path data_;

@@ -18,6 +18,7 @@ CARRYON_NATIVE_PACKAGES=(
 )
 CARRYON_TEST_PACKAGES=(
     emscripten nodejs                            # the WebAssembly build and its test run
+    zopfli                                       # the page's wasm, gzipped about 6 % smaller
     xvfb xauth xdotool                           # a virtual display and a mouse for window tests
     chromium                                     # the browser tests (headless, WebGL2 in software)
 )

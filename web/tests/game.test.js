@@ -65,7 +65,11 @@ test("a tap starts the level, which ends on its result with a vibration; NEXT lo
   assert.equal(playing.levelText, "LV. 1");
   assert.equal(playing.buttons.next, null, "no NEXT button during play");
   assert.ok(result.coins > 0, `coins after the level: ${result.coins}`);
-  assert.deepEqual(await vibrations(page), [SUCCESS_PATTERN]);
+  // Packed items and crashes buzz on the way; the level ends on the success pattern, once.
+  const buzzes = await vibrations(page);
+  const success = JSON.stringify(SUCCESS_PATTERN);
+  assert.deepEqual(buzzes.at(-1), SUCCESS_PATTERN);
+  assert.equal(buzzes.filter((pattern) => JSON.stringify(pattern) === success).length, 1);
 
   // The result screen waits a moment before its buttons take taps.
   await page.waitForTimeout(1500);

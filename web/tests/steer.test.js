@@ -41,13 +41,13 @@ test("a touch drag steers the runner across the road and back", async () => {
     await b.waitForState(page, (s) => s.appState === MENU, { what: "the menu" });
     await b.tap(page);
     const start = await b.waitForState(page, (s) => s.appState === PLAYING && s.runner, { what: "the run" });
-    const centre = start.runner.x;
     const place = await b.touchscreen(page);
 
     await drag(page, place, { x: 195, y: 600 }, 150, 10);
     const right = (await b.afterFrames(page, 20)).runner;
     assert.ok(Math.abs(right.command - 150 * METRES_PER_PIXEL) < 0.05, `command ${right.command}`);
-    assert.ok(right.x > centre + 1.5, `the runner went right: ${centre} -> ${right.x}`);
+    // Its offset from the track's centre follows the command, wherever along the curve it is.
+    assert.ok(Math.abs(right.offset - right.command) < 0.3, `offset ${right.offset}`);
 
     // Lifting and dragging back from where the finger lands: the drag is relative.
     await place([]);
@@ -55,7 +55,7 @@ test("a touch drag steers the runner across the road and back", async () => {
     await place([]);
     const back = (await b.afterFrames(page, 20)).runner;
     assert.ok(Math.abs(back.command) < 0.05, `command ${back.command}`);
-    assert.ok(Math.abs(back.x - right.x) > 1.5, `the runner came back: ${right.x} -> ${back.x}`);
+    assert.ok(Math.abs(back.offset) < 0.3, `the runner came back: offset ${back.offset}`);
     assert.ok(back.z > start.runner.z + 5, "it ran on meanwhile");
     // The page's error stream carries the game's log; its info lines are not problems.
     assert.deepEqual(problems.filter((line) => !line.startsWith("[info]")), []);

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "app/game/CGameManagerBase.h"
-#include "gameplay/CLevelEndConveyner.h"
-#include "gameplay/CLevelEndTower.h"
+#include "gameplay/conveyor/CLevelEndConveyner.h"
 #include "gameplay/map/CEnvironment.h"
 #include "gameplay/map/CMap.h"
 #include "gameplay/runner/CPlayer.h"
+#include "gameplay/tower/CLevelEndTower.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/scene/FieldReader.h"

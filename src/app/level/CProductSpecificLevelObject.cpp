@@ -4,7 +4,7 @@
 #include "app/game/CProductSpecificGameManager.h"
 #include "app/game/CProductSpecificLevelProcessor.h"
 #include "app/level/CProductSpecificItemTags.h"
-#include "gameplay/CLevelEndConveyner.h"
+#include "gameplay/conveyor/CLevelEndConveyner.h"
 #include "gameplay/map/CEnvironment.h"
 #include "gameplay/runner/CPlayer.h"
 #include "platform/core/Log.h"

@@ -41,9 +41,7 @@ void CPackableItem::OnPickUpByPlayer(CLuggage& luggage) {
     IsCollectable = false;
     luggage.OnPackItem(*this);
     StartRoutine(JumpCr());
-    if (CVibrationManager* vibration = CVibrationManager::Instance.Get()) {
-        vibration->Haptic(EHapticTypes::LightImpact);
-    }
+    CVibrationManager::HapticOfInstance(EHapticTypes::LightImpact);
 }
 
 platform::Routine CPackableItem::JumpCr() {

@@ -39,10 +39,6 @@ constexpr float ThrowSpinMax = 40.0f;
 // The scale pulse swells x and y by a quarter; z stays.
 constexpr float ScalePulseGrowth = 1.25f;
 
-void Haptic(EHapticTypes type) {
-    if (CVibrationManager* vibration = CVibrationManager::Instance.Get()) vibration->Haptic(type);
-}
-
 void Retire(platform::SceneObject& object) {
     CPoolUtil::ReturnObject(CObjectPoolingSystem::Instance, &object);
 }
@@ -165,7 +161,7 @@ void CLuggage::OnEnterConveyner() {
     transform.SetRotation(platform::IdentityQuat());
     if (platform::RigidBody* body = Rigid.Get()) body->SetKinematic(true);
     OpenCloseLid(false);
-    Haptic(EHapticTypes::LightImpact);
+    CVibrationManager::HapticOfInstance(EHapticTypes::LightImpact);
 }
 
 Vec3 CLuggage::GetPackPosition() const { return GetTransform().Position(); }

@@ -3,21 +3,13 @@
 #include "app/game/CProductSpecificLevelProcessor.h"
 #include "foundation/CObjectPoolingSystem.h"
 #include "foundation/CPoolUtil.h"
-#include "gameplay/CLevelEndConveyner.h"
+#include "gameplay/conveyor/CLevelEndConveyner.h"
 #include "gameplay/luggage/CLuggage.h"
 #include "gameplay/runner/CPlayer.h"
 #include "platform/scene/SceneObject.h"
 #include "services/haptics/CVibrationManager.h"
 
 using platform::Vec3;
-
-namespace {
-
-void Haptic(EHapticTypes type) {
-    if (CVibrationManager* vibration = CVibrationManager::Instance.Get()) vibration->Haptic(type);
-}
-
-}  // namespace
 
 CLuggageManager::CLuggageManager(CPlayer& player) : Player(&player) {}
 
@@ -33,7 +25,7 @@ void CLuggageManager::OnCollectLuggage(CLuggage& luggage, const Vec3& spline_tan
     CollectedLuggages.emplace_back(&luggage);
     luggage.OnPickUpByPlayer(target, *player, GetCollectLuggagesCount() - 1);
     if (!first) player->StartScaleWave(GetCollectLuggagesCount() - 2);
-    Haptic(EHapticTypes::LightImpact);
+    CVibrationManager::HapticOfInstance(EHapticTypes::LightImpact);
 }
 
 bool CLuggageManager::IsBeyondLevelEnd(const CLuggage& luggage) {
@@ -80,7 +72,7 @@ void CLuggageManager::DropLuggagesAfterCurshedLuggage(CLuggage& crushed_luggage,
                                                       const Vec3& spline_tangent) {
     DropTailFrom(crushed_luggage.GetLuggageOrderInfo().Index, spline_tangent, false);
     CurrentFillLuggageIndex = 0;
-    Haptic(EHapticTypes::MediumImpact);
+    CVibrationManager::HapticOfInstance(EHapticTypes::MediumImpact);
 }
 
 void CLuggageManager::DropAllLuggages(const Vec3& spline_tangent) {
@@ -90,7 +82,7 @@ void CLuggageManager::DropAllLuggages(const Vec3& spline_tangent) {
         CollectedLuggages.pop_back();
     }
     CurrentFillLuggageIndex = 0;
-    Haptic(EHapticTypes::MediumImpact);
+    CVibrationManager::HapticOfInstance(EHapticTypes::MediumImpact);
 }
 
 void CLuggageManager::DropLuggage2Conveyner(CLuggage& crushed_luggage, const Vec3& spline_tangent) {

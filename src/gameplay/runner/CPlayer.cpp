@@ -30,10 +30,6 @@ constexpr float DropComboWindowSec = 1.0f;
 constexpr int DropComboStep = 2;
 constexpr float ScaleWaveStepSec = 0.01f;
 
-void Haptic(EHapticTypes type) {
-    if (CVibrationManager* vibration = CVibrationManager::Instance.Get()) vibration->Haptic(type);
-}
-
 }  // namespace
 
 void CPlayer::ReadFields(platform::FieldReader& fields) { fields.Read("PusherObj", PusherObj); }
@@ -103,7 +99,10 @@ void CPlayer::Collect(platform::Collider& other) {
     if (!item || !item->GetIsCollectable()) return;
     if (other.CompareTag(Tags::Luggage)) {
         if (auto* luggage = other.GetSceneObject().GetComponent<CLuggage>()) {
+            const int stacked = LuggageManager->GetCollectLuggagesCount();
             LuggageManager->OnCollectLuggage(*luggage, GetCurrentTangent());
+            if (LuggageManager->GetCollectLuggagesCount() > stacked)
+                ++PlayCounters.LuggagesCollected;
         }
     } else if (other.CompareTag(Tags::PackableItem)) {
         // With no suitcase to fill, the item stays where it is, still collectable.
@@ -114,20 +113,24 @@ void CPlayer::Collect(platform::Collider& other) {
 }
 
 void CPlayer::OnCrush2Obstacle() {
+    ++PlayCounters.ObstacleHits;
     ForwardSpeedRamp.SetCurrentVal(CrashSpeedMeterSec);
     ForwardSpeedRamp.SetTargetVal(ForwardSpeedMeterSec);
     LuggageManager->DropAllLuggages(GetCurrentTangent());
     if (CGameManagerBase* game = CGameManagerBase::Instance.Get()) {
         game->CameraShakeCustom(3.0f, 8.0f, 0.3f);
     }
-    Haptic(EHapticTypes::MediumImpact);
+    CVibrationManager::HapticOfInstance(EHapticTypes::MediumImpact);
 }
 
+// A stacked suitcase ran into an obstacle.
 void CPlayer::DropLuggage(CLuggage& luggage) {
+    ++PlayCounters.ObstacleHits;
     LuggageManager->DropLuggagesAfterCurshedLuggage(luggage, GetCurrentTangent());
 }
 
 void CPlayer::DropLuggages2Conveyner(CLuggage& luggage) {
+    ++PlayCounters.ConveyorDrops;
     LuggageManager->DropLuggage2Conveyner(luggage, GetCurrentTangent());
     if (auto* processor =
             CProductSpecificLevelProcessor::ProductSpecificLevelProcessorInstance.Get()) {
@@ -150,6 +153,7 @@ void CPlayer::DropLuggages2Conveyner(CLuggage& luggage) {
 
 void CPlayer::AddTotalCollectedPackedItemCount(int increase_rate) {
     TotalCollectedPackeItemCount += increase_rate;
+    if (increase_rate > 0) PlayCounters.ItemsPacked += increase_rate;
     RaiseListeners(increase_rate > 0 ? OnIncreasedPackedItemCount : OnDecreasedPackedItemCount);
 }
 

@@ -29,6 +29,14 @@ class CPlayerInputController;
 
 class CPlayer : public platform::Component, public ICollector {
 public:
+    // What the level's play came to so far, for run reports; the game itself never reads it.
+    struct SPlayCounters {
+        int LuggagesCollected = 0;  // stacked suitcases, one picked up again after a fall too
+        int ItemsPacked = 0;        // items packed into the stack, lost ones included
+        int ObstacleHits = 0;       // obstacles run into by the runner or a stacked suitcase
+        int ConveyorDrops = 0;      // stacked suitcases a conveyor took
+    };
+
     void ReadFields(platform::FieldReader& fields) override;
     void Awake() override;
     void Update() override;
@@ -44,6 +52,7 @@ public:
     void AddListener2DecreasedPackedItemCountEvent(std::function<void()> listener);
 
     int GetTotalCollectedPackedItemCount() const { return TotalCollectedPackeItemCount; }
+    const SPlayCounters& GetPlayCounters() const { return PlayCounters; }
     int GetCurrentCollectedLuggageCount() const;
     float GetTF() const;
     platform::Vec3 GetCurrentTangent() const;
@@ -101,4 +110,5 @@ private:
     float TimeLastDropConveyner = 0.0f;
     int DropConveynerPoint = 2;
     platform::Ref<platform::SceneObject> PusherObj;
+    SPlayCounters PlayCounters;
 };

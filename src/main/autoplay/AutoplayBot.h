@@ -1,24 +1,24 @@
 #pragma once
-// The built-in player of `carryon --autoplay`: it taps the middle of the screen to start each
-// level through the real pointer input, waits on the result screen until the level's coins
-// have landed, records the level and takes the next level: on a won level it taps the NEXT
-// button, so that a recording of its pointer plays the same run again; on a lost one (whose
-// screen has no such button) it calls the handler the next button calls. After the number of
-// levels asked for it asks the host to end the run.
+// The built-in player of `carryon --autoplay`. It acts only through the pointer input, as a
+// finger would: it taps the middle of the screen to start each level, holds a finger down and
+// drags sideways to steer the runner to suitcases and items and past obstacles (RunSteering),
+// and on the result screen, once the level watcher has written the level down, takes the next
+// level: on a won level it taps the NEXT button, so that a recording of its pointer plays the
+// same run again; on a lost one (whose screen has no such button) it calls the handler the
+// button calls. After the number of levels asked for it asks the host to end the run.
 #include <cstdint>
 #include <optional>
 
-#include "main/autoplay/RunReport.h"
+#include "main/autoplay/DragDriver.h"
+#include "main/autoplay/LevelWatcher.h"
+#include "main/autoplay/RunSteering.h"
 #include "platform/core/InputScript.h"
-#include "platform/scene/Ref.h"
 #include "platform/scene/World.h"
 
 class CAppBase;
 
 class AutoplayBot : public platform::WorldSystem {
 public:
-    // How long the bot looks at a result before it moves on (the coin flights land in 0.85 s).
-    static constexpr double ResultPauseSec = 1.5;
     // How long the bot looks at the menu before its first tap, as a player would (and so that
     // screenshots of a bot run show the menu).
     static constexpr double MenuPauseSec = 0.8;
@@ -26,43 +26,42 @@ public:
     // NEXT button did not react is left through the handler then.
     static constexpr double RetapAfterSec = 2.0;
 
-    // `levels`: end the run after this many levels; empty: play on until the host stops.
-    explicit AutoplayBot(std::optional<int> levels);
+    // `levels`: end the run after this many levels; empty: play on until the host stops. The
+    // levels are those `watcher` (attached before the bot) writes down; `seed` varies the play.
+    AutoplayBot(std::optional<int> levels, LevelWatcher& watcher, std::uint64_t seed);
 
-    // Feeds the world's input and watches every frame from now on.
+    // Feeds the world's input and acts every frame from now on.
     void Attach(platform::World& world);
     void Detach(platform::World& world);
 
     void AfterLateUpdate(platform::World& world) override;
 
-    const RunReport& Report() const { return report_; }
-    RunReport& Report() { return report_; }
-    bool Finished() const { return levels_ && static_cast<int>(report_.Levels.size()) >= *levels_; }
+    const RunReport& Report() const { return watcher_.Report(); }
+    bool Finished() const {
+        return levels_ && static_cast<int>(Report().Levels.size()) >= *levels_;
+    }
+    const RunSteering& Steering() const { return steering_; }
 
 private:
-    enum class Phase { Menu, Playing, Result, Done };
-
-    void Watch(platform::World& world, CAppBase& app);
-    void EnterMenu();
-    void OnMenu(platform::World& world);
-    void OnLevelStarted(platform::World& world);
+    void Act(platform::World& world, CAppBase& app);
+    void OnStageBegun();
+    void OnMenu(platform::World& world, const CAppBase& app);
     void OnResult(platform::World& world, CAppBase& app);
-    void RecordLevel(platform::World& world);
     void TakeNextLevel(platform::World& world, CAppBase& app);
     void TapScreenCentre(platform::World& world);
     void Tap(platform::World& world, platform::Vec2 position);
+    // The finger's event for the next frame.
+    void Send(platform::World& world, std::optional<DragDriver::PointerEvent> event);
 
     std::optional<int> levels_;
-    RunReport report_;
-    platform::Ref<CAppBase> app_;  // the app of the scene being watched
-    Phase phase_ = Phase::Menu;
-    double result_shown_sec_ = 0.0;
-    bool result_recorded_ = false;
+    LevelWatcher& watcher_;
+    RunSteering steering_;
+    std::int64_t stage_seen_ = -1;
+    bool done_ = false;
     bool next_tapped_ = false;
     double last_tap_sec_ = -1.0;
     double menu_seen_sec_ = -1.0;
-    std::int64_t level_start_frame_ = 0;
-    double level_start_sec_ = 0.0;
-    LevelRecord pending_;
     platform::InputScript taps_;  // the tap in flight
+    std::optional<DragDriver::PointerEvent> drag_;
+    std::int64_t drag_frame_ = 0;
 };

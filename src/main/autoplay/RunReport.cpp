@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/AtomicFile.h"
@@ -56,7 +56,13 @@ std::string RunReport::ToJson() const {
                           {"coins_level", level.CoinsLevel},
                           {"total_coins_after", level.TotalCoinsAfter},
                           {"game_seconds", level.GameSeconds},
-                          {"frames", level.Frames}});
+                          {"frames", level.Frames},
+                          {"suitcases_collected", level.Run.SuitcasesCollected},
+                          {"items_packed", level.Run.ItemsPacked},
+                          {"conveyor_drops", level.End.ConveyorDrops},
+                          {"obstacle_hits", level.Run.ObstacleHits},
+                          {"tower_suitcases", level.End.TowerSuitcases},
+                          {"multiplier", level.End.Multiplier}});
     }
     const nlohmann::ordered_json report = {{"seed", Seed},
                                            {"frames", Frames},
@@ -69,7 +75,8 @@ std::string RunReport::ToJson() const {
 bool RunReport::Write(const std::string& target, std::string& error) const {
     const std::string text = ToJson();
     if (target == "-") {
-        std::cout << text << std::flush;
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
         return true;
     }
     const bool written = IsReplaceable(target) ? platform::AtomicFile::Write(target, text, error)

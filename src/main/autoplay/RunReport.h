@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "main/autoplay/LevelEndTally.h"
+#include "main/autoplay/RunTally.h"
+
 struct LevelRecord {
     std::string Scene;         // the engine scene the level was played in
     std::string LevelText;     // what the level caption showed ("LV. 3", or a bonus scene's name)
@@ -13,6 +16,8 @@ struct LevelRecord {
     int TotalCoinsAfter = 0;   // the saved coin total once the level's coins have landed
     double GameSeconds = 0.0;  // from the start of play to the result screen
     std::int64_t Frames = 0;
+    RunTally Run;       // what the run came to
+    LevelEndTally End;  // what the level end came to
 };
 
 struct RunReport {

@@ -60,7 +60,8 @@ std::vector<UiGalleryPages::Page> UiGalleryPages::All() {
                              EasingCurves(world, root, first);
                          }});
     }
-    pages.push_back({"PROGRESS AND STARS", 3.0f, KitSlots});
+    // The star rating has shown all its stars some 4.2 s after it is made.
+    pages.push_back({"PROGRESS AND STARS", 5.5f, KitSlots});
     return pages;
 }
 

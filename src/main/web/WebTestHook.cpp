@@ -12,6 +12,7 @@
 #include "platform/host/PointerPixels.h"
 #include "platform/host/web/WebHost.h"
 #include "platform/scene/World.h"
+#include "platform/spline/TrackSplineComponent.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/CUserPersistentData.h"
@@ -55,15 +56,21 @@ nlohmann::json Buttons(const CGameplayUIBase* ui, const platform::PixelScale& sc
             {"restart", ButtonRect(ui->PanalGameEndWithFail, "RestartButton", scale)}};
 }
 
-// Where the level's runner is (world metres), its steering command and its stack; null in a
-// level without one.
+// Where the level's runner is (world metres, and its sideways offset from the track's nearest
+// centre point, which steering sets), its steering command and its stack; null in a level
+// without one.
 nlohmann::json RunnerState() {
     const auto* processor = CProductSpecificLevelProcessor::ProductSpecificLevelProcessorInstance.Get();
     const CPlayer* runner = processor ? processor->Player.Get() : nullptr;
     if (!runner) return nullptr;
     const platform::Vec3 position = runner->GetTransform().Position();
     const auto* steering = runner->GetComponent<CPlayerInputController>();
+    const platform::TrackSplineComponent* track = processor->Spline.Get();
+    const float offset = track && track->IsInitialised()
+                             ? position.x - track->Spline().Project(position).Point.x
+                             : 0.0f;
     return {{"x", position.x},
+            {"offset", offset},
             {"z", position.z},
             {"command", steering ? steering->GetFilteredHorizontalCommandMagnitude() : 0.0f},
             {"suitcases", runner->GetCurrentCollectedLuggageCount()}};

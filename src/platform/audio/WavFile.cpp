@@ -1,7 +1,7 @@
 #include "platform/audio/WavFile.h"
 
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 
 namespace platform {
 
@@ -41,9 +41,11 @@ bool WavFile::Write(const AudioClip& clip, const std::filesystem::path& file, st
         return false;
     }
     const std::string bytes = WavBytes(clip);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) {
+    // <cstdio> rather than a file stream: the browser build links no iostreams.
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    bool written = out && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    if (out && std::fclose(out) != 0) written = false;
+    if (!written) {
         error = "cannot write " + file.string();
         return false;
     }

@@ -22,6 +22,7 @@ void DrawList::Sort() {
     // Near to far inside a batch lets the depth test skip hidden fragments early.
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
         const std::less<const void*> before;
+        if (a.Slot != b.Slot) return a.Slot < b.Slot;
         if (a.Material != b.Material) return before(a.Material, b.Material);
         if (a.Mesh != b.Mesh) return before(a.Mesh, b.Mesh);
         return a.Depth < b.Depth;

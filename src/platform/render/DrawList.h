@@ -1,7 +1,11 @@
 #pragma once
-// A frame's meshes as a flat list of draw items, sorted for submission: opaque ones by state
-// (material, then mesh) so that equal pairs become one instanced draw, transparent ones back
-// to front. Cleared and refilled every frame without allocating once it has grown.
+// A frame's meshes as a flat list of draw items, sorted for submission: opaque ones by material
+// slot, then by state (material, then mesh) so that equal pairs become one instanced draw,
+// transparent ones back to front. A renderer's slots each draw its whole mesh, and a later slot
+// draws over an earlier one (the depth test passes on equal depth): a scrolling belt in slot 1
+// shows over its base in slot 0. Cleared and refilled every frame without allocating once it has
+// grown.
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -16,7 +20,8 @@ struct DrawItem {
     const GlMesh* Mesh = nullptr;
     const platform::Material* Material = nullptr;
     Mat4 Model{1.0f};
-    float Depth = 0.0f;  // distance along the camera's forward axis
+    float Depth = 0.0f;    // distance along the camera's forward axis
+    std::size_t Slot = 0;  // the renderer's material slot
 };
 
 class DrawList {

@@ -26,6 +26,8 @@ TextureImage Grey(const std::function<std::uint8_t(int x, int y)>& level) {
 bool ProceduralTextures::Make(std::string_view name, TextureImage& image) {
     if (name == "Stripes") {
         image = Grey([](int, int y) -> std::uint8_t { return (y / 8) % 2 == 0 ? 255 : 170; });
+    } else if (name == "Ribs") {
+        image = Grey([](int x, int) -> std::uint8_t { return (x / 8) % 2 == 0 ? 255 : 140; });
     } else if (name == "Dashes") {
         image = Grey([](int x, int y) -> std::uint8_t {
             const bool line = x >= 28 && x < 36 && (y / 16) % 2 == 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The few textures the game uses, made in code (it ships no image files): "Stripes" (bands
-// across v, for conveyor belts that scroll along v), "Dashes" (a road's centre line), "Checker".
+// across v), "Ribs" (bands across u, for conveyor belts, whose material scrolls along u),
+// "Dashes" (a road's centre line), "Checker".
 #include <cstdint>
 #include <string_view>
 #include <vector>

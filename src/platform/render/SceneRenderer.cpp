@@ -76,11 +76,13 @@ void SceneRenderer::GatherMeshes(const World& world, const FrameView& view) {
         item.Mesh = &meshes_->Get(mesh);
         item.Model = ModelMatrix(renderer->GetTransform());
         item.Depth = glm::dot(Vec3(item.Model[3]) - view.CameraPosition, view.CameraForward);
-        // Each slot draws the whole mesh with its material (the meshes have no sub-meshes).
+        // Each slot draws the whole mesh with its material (the meshes have no sub-meshes); a
+        // later slot draws over an earlier one.
         const std::size_t slots = std::max<std::size_t>(renderer->MaterialCount(), 1);
         for (std::size_t slot = 0; slot < slots; ++slot) {
             const Material* material = renderer->SharedMaterialAt(slot).get();
             item.Material = material ? material : &DefaultMaterial();
+            item.Slot = slot;
             draw_list_.Add(item, IsTransparent(*item.Material));
         }
     }

@@ -8,11 +8,15 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/content/ContentJsonParser.h"
+
 namespace platform {
 
 namespace {
 
-using nlohmann::json;
+// The content's JSON type, so that the browser build holds one copy of nlohmann's code rather
+// than one per object type. Its members keep the file's order; Decode sorts them into the map.
+using json = ContentJson;
 
 constexpr const char* FormatName = "carryon-prefs";
 
@@ -147,47 +151,13 @@ bool DecodeEntry(const json& entry, const std::string& path, PrefValue& out, std
                 "unknown type \"" + name + "\" (expected \"int\", \"float\" or \"string\")");
 }
 
-// Builds the document like json::parse, but keeps the parse error's text instead of throwing,
-// so a damaged file never unwinds through the caller.
-class ErrorKeepingSax {
-public:
-    explicit ErrorKeepingSax(json& root) : dom_(root, false) {}
-
-    bool null() { return dom_.null(); }
-    bool boolean(bool v) { return dom_.boolean(v); }
-    bool number_integer(json::number_integer_t v) { return dom_.number_integer(v); }
-    bool number_unsigned(json::number_unsigned_t v) { return dom_.number_unsigned(v); }
-    bool number_float(json::number_float_t v, const json::string_t& s) {
-        return dom_.number_float(v, s);
-    }
-    bool string(json::string_t& v) { return dom_.string(v); }
-    bool binary(json::binary_t& v) { return dom_.binary(v); }
-    bool start_object(std::size_t n) { return dom_.start_object(n); }
-    bool key(json::string_t& v) { return dom_.key(v); }
-    bool end_object() { return dom_.end_object(); }
-    bool start_array(std::size_t n) { return dom_.start_array(n); }
-    bool end_array() { return dom_.end_array(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
-        error_ = e.what();
-        return false;
-    }
-
-    const std::string& Error() const { return error_; }
-
-private:
-    nlohmann::detail::json_sax_dom_parser<json> dom_;
-    std::string error_;
-};
-
+// Read with the content files' parser: the same rules (no key twice, a bounded nesting), an error
+// that names its line, column and path instead of a throw, and one copy of nlohmann's parsing
+// code in the browser build.
 bool ParseJson(std::string_view text, json& root, std::string& problem) {
-    ErrorKeepingSax sax(root);
-    if (json::sax_parse(text, &sax) && sax.Error().empty()) return true;
-    // Keep nlohmann's position text, drop its "[json.exception...]" prefix.
-    std::string what = sax.Error();
-    if (const auto end = what.find("] "); what.starts_with("[") && end != std::string::npos) {
-        what.erase(0, end + 2);
-    }
-    problem = "not valid JSON: " + what;
+    std::string error;
+    if (ContentJsonParser::Parse(text, root, error)) return true;
+    problem = "not valid JSON: " + error;
     return false;
 }
 
@@ -239,7 +209,7 @@ bool PrefJson::Decode(std::string_view text, PrefValues& values, std::string& pr
     for (const auto& [key, entry] : root["values"].items()) {
         PrefValue value;
         if (!DecodeEntry(entry, MemberPath("/values", key), value, problem)) return false;
-        decoded.emplace_hint(decoded.end(), key, std::move(value));  // read in key order
+        decoded.emplace(key, std::move(value));
     }
     values = std::move(decoded);
     return true;

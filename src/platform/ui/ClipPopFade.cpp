@@ -17,10 +17,9 @@ float Smooth(float x) {
     return x * x * (3.0f - 2.0f * x);
 }
 
-// The default clip while it plays, or null.
-const AnimationState* PlayingClip(const Animation& animation) {
-    const AnimationState* clip = animation.GetState(animation.DefaultClip());
-    return clip && clip->Playing ? clip : nullptr;
+// A clip of some length that has stopped at its end (not merely stopped part way).
+bool PlayedToTheEnd(const AnimationState& clip) {
+    return !clip.Playing && clip.LengthSec > 0.0f && clip.TimeSec >= clip.LengthSec;
 }
 
 }  // namespace
@@ -51,18 +50,26 @@ void ClipPopFade::Awake() {
     if (group_) group_->SetAlpha(0.0f);
 }
 
+std::optional<Vec2> ClipPopFade::CurrentPose() const {
+    const Animation* animation = animation_.Get();
+    const AnimationState* clip =
+        animation ? animation->GetState(animation->DefaultClip()) : nullptr;
+    if (!clip) return std::nullopt;
+    if (clip->Playing) return PoseAt(clip->NormalizedTime());
+    if (HoldEndPose && PlayedToTheEnd(*clip)) return PoseAt(1.0f);
+    return std::nullopt;
+}
+
 void ClipPopFade::LateUpdate() {
-    Animation* animation = animation_.Get();
     CanvasGroup* group = group_.Get();
-    if (!animation || !group) return;
-    const AnimationState* clip = PlayingClip(*animation);
-    if (!clip) {
+    if (!animation_ || !group) return;
+    const std::optional<Vec2> pose = CurrentPose();
+    if (!pose) {
         group->SetAlpha(0.0f);
         return;
     }
-    const Vec2 pose = PoseAt(clip->NormalizedTime());
-    GetSceneObject().GetTransform().SetLocalScale(base_scale_ * pose.x);
-    group->SetAlpha(pose.y);
+    GetSceneObject().GetTransform().SetLocalScale(base_scale_ * pose->x);
+    group->SetAlpha(pose->y);
 }
 
 void ClipPopFade::ReadFields(FieldReader& fields) {
@@ -70,6 +77,7 @@ void ClipPopFade::ReadFields(FieldReader& fields) {
     fields.Read("FadeStart", FadeStart);
     fields.Read("StartScale", StartScale);
     fields.Read("Overshoot", Overshoot);
+    fields.Read("HoldEndPose", HoldEndPose);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
-// A UI image: a sprite (by name; empty draws a plain rectangle in the colour), drawn whole or,
+// A UI image: a sprite (by name: one of the SpriteShapes, such as "Star"; any other name, or
+// none, draws a plain rectangle in the colour), drawn whole or,
 // as a Filled image, only up to FillAmount along its fill method (a horizontal or vertical bar,
 // or a radial sweep), with square or rounded corners. FillAmount is clamped to 0..1.
 #include <string>

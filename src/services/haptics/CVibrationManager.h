@@ -12,6 +12,11 @@ class CVibrationManager : public platform::Component {
 public:
     static inline platform::Ref<CVibrationManager> Instance;
 
+    // The single instance's Haptic; nothing in a scene without one.
+    static void HapticOfInstance(EHapticTypes haptic_type) {
+        if (CVibrationManager* vibration = Instance.Get()) vibration->Haptic(haptic_type);
+    }
+
     void ReadFields(platform::FieldReader& fields) override;
     // Becomes the instance and resolves the implementor from its holder.
     void Awake() override;

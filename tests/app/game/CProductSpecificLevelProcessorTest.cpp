@@ -8,9 +8,9 @@
 
 #include "app/game/CGameManagerBase.h"
 #include "app/game/GameManagerTestKit.h"
-#include "gameplay/CLevelEndConveyner.h"
-#include "gameplay/CLevelEndTower.h"
+#include "gameplay/conveyor/CLevelEndConveyner.h"
 #include "gameplay/runner/CPlayer.h"
+#include "gameplay/tower/CLevelEndTower.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Errors.h"
 #include "platform/spline/TrackSplineComponent.h"

@@ -14,7 +14,7 @@
 #include "app/level/CStandInLevelObject.h"
 #include "app/level/CStandInLevelProcessor.h"
 #include "app/level/LevelSceneFixture.h"
-#include "gameplay/CLevelEndConveyner.h"
+#include "gameplay/conveyor/CLevelEndConveyner.h"
 #include "gameplay/map/CEnvironment.h"
 #include "gameplay/runner/CPlayer.h"
 #include "platform/render/MeshRenderer.h"

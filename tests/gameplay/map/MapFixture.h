@@ -9,11 +9,11 @@
 
 #include "app/game/CProductSpecificLevelProcessor.h"
 #include "app/level/CProductSpecificItemTags.h"
-#include "gameplay/CLevelEndConveyner.h"
-#include "gameplay/CLevelEndTower.h"
+#include "gameplay/conveyor/CLevelEndConveyner.h"
 #include "gameplay/map/CEnvironment.h"
 #include "gameplay/map/CMap.h"
 #include "gameplay/runner/CPlayer.h"
+#include "gameplay/tower/CLevelEndTower.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/World.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -37,25 +38,38 @@ int LineCount(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
+// Two levels played by the bot, its pointer recorded to run.txt and a digest of every frame.
+CommandLineOptions RecordedBotRun(const scenario::ContentCopy& content,
+                                  const testsupport::TempFolder& files, std::uint64_t seed) {
+    CommandLineOptions recorded = content.BotOptions(2);
+    recorded.Seed = seed;
+    recorded.RecordFile = files / "run.txt";
+    recorded.DigestFile = files / "recorded.digest";
+    return recorded;
+}
+
+// The same seed, content and starting data (an empty folder), and the recording instead of the
+// bot.
+CommandLineOptions ReplayOf(const scenario::ContentCopy& content,
+                            const testsupport::TempFolder& files, std::uint64_t seed) {
+    CommandLineOptions replayed;
+    replayed.Headless = true;
+    replayed.Seed = seed;
+    replayed.ContentDir = content.Content();
+    replayed.DataDir = files / "data";
+    replayed.InputFile = files / "run.txt";
+    replayed.DigestFile = files / "replayed.digest";
+    return replayed;
+}
+
 TEST(Replay, ABotRunPlayedFromItsRecordingIsTheSameRunFrameByFrame) {
     testsupport::LogCapture quiet;
     scenario::ContentCopy content;
     testsupport::TempFolder files("replay");
-    CommandLineOptions recorded = content.BotOptions(2);
-    recorded.Seed = 7;
-    recorded.RecordFile = files / "run.txt";
-    recorded.DigestFile = files / "recorded.digest";
-    ASSERT_EQ(Application::Run(recorded), ExitCode::Ok);
+    ASSERT_EQ(Application::Run(RecordedBotRun(content, files, 7)), ExitCode::Ok);
 
-    // The same seed, content and starting data (an empty folder), and no bot.
-    CommandLineOptions replayed;
-    replayed.Headless = true;
-    replayed.Seed = 7;
-    replayed.ContentDir = content.Content();
-    replayed.DataDir = files / "data";
-    replayed.InputFile = files / "run.txt";
+    CommandLineOptions replayed = ReplayOf(content, files, 7);
     replayed.RecordFile = files / "again.txt";
-    replayed.DigestFile = files / "replayed.digest";
     std::ostringstream errors;
     ASSERT_EQ(Application::Run(replayed, errors), ExitCode::Ok) << errors.str();
 
@@ -69,6 +83,37 @@ TEST(Replay, ABotRunPlayedFromItsRecordingIsTheSameRunFrameByFrame) {
     EXPECT_EQ(ReadFile(files / "data" / Application::PrefsFileName),
               ReadFile(content.Data() / Application::PrefsFileName))
         << "the same coins and progression saved";
+}
+
+// The report's levels are written down by a watcher that does not play, so the file played
+// again reports what the bot played: the run's steering drags included.
+TEST(Replay, ABotRunPlayedFromItsRecordingGivesTheSameReport) {
+    testsupport::LogCapture quiet;
+    scenario::ContentCopy content;
+    content.MakeTheFirstLevelARun();
+    testsupport::TempFolder files("replay");
+    CommandLineOptions recorded = RecordedBotRun(content, files, 3);
+    recorded.Report = (files / "recorded.json").string();
+    ASSERT_EQ(Application::Run(recorded), ExitCode::Ok);
+
+    CommandLineOptions replayed = ReplayOf(content, files, 3);
+    replayed.Report = (files / "replayed.json").string();
+    std::ostringstream errors;
+    ASSERT_EQ(Application::Run(replayed, errors), ExitCode::Ok) << errors.str();
+
+    EXPECT_GT(LineCount(ReadFile(files / "run.txt")), 20) << "the bot steered the run";
+    EXPECT_EQ(
+        FirstDifference(ReadFile(files / "recorded.digest"), ReadFile(files / "replayed.digest")),
+        "");
+    const auto without_wall_time = [](const std::filesystem::path& file) {
+        nlohmann::json report = nlohmann::json::parse(ReadFile(file));
+        report.erase("wall_seconds");
+        return report;
+    };
+    const nlohmann::json report = without_wall_time(files / "recorded.json");
+    ASSERT_EQ(report["levels"].size(), 2u);
+    EXPECT_GT(report["levels"][0]["suitcases_collected"].get<int>(), 0);
+    EXPECT_EQ(without_wall_time(files / "replayed.json"), report);
 }
 
 TEST(Replay, AHandWrittenDragReachesTheGamesPointer) {

@@ -196,6 +196,9 @@ TEST_F(FilePrefs, CorruptFileIsSetAsideAndNeverOverwritten) {
          "/values/A/value: integer out of range"},
         {"float out of range", WithValueA(R"({"type": "float", "value": 1e300})"),
          "/values/A/value: number out of float range"},
+        {"a key twice",
+         WithValueA(R"({"type": "int", "value": 1}, "A": {"type": "int", "value": 2})"),
+         "key written twice in one object"},
         {"one bad value spoils the file",
          R"({"format": "carryon-prefs", "version": 1, "values": {"Good": {"type": "int", )"
          R"("value": 1}, "Bad": {"type": "int"}}})",

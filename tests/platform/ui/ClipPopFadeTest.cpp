@@ -10,6 +10,32 @@
 
 using namespace platform;
 
+namespace {
+
+// An object whose Animation has one clip "Pop" (not played at first), with a group and the pose.
+struct Popping {
+    explicit Popping(float clip_sec) : world(testsupport::FixedFrames(0.05)) {
+        object = &world.CreateObject("Banner");
+        animation = &object->AddComponent<Animation>();
+        animation->SetPlayAutomatically(false);
+        animation->AddClip("Pop", clip_sec);
+        group = &object->AddComponent<CanvasGroup>();
+        pose = &object->AddComponent<ClipPopFade>();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) world.Frame();
+    }
+    float Scale() const { return object->GetTransform().LocalScale().x; }
+
+    World world;
+    SceneObject* object = nullptr;
+    Animation* animation = nullptr;
+    CanvasGroup* group = nullptr;
+    ClipPopFade* pose = nullptr;
+};
+
+}  // namespace
+
 TEST(ClipPopFade, PopsInOvershootingThenFadesOutOverTheClipsLastPart) {
     const ClipPopFade fade;
     struct Case {
@@ -33,30 +59,24 @@ TEST(ClipPopFade, PopsInOvershootingThenFadesOutOverTheClipsLastPart) {
 }
 
 TEST(ClipPopFade, TheBannerIsHiddenUntilItsClipPlaysAndAfterItEnds) {
-    World world(testsupport::FixedFrames(0.05));
-    SceneObject& banner = world.CreateObject("Banner");
-    auto& animation = banner.AddComponent<Animation>();
-    animation.SetPlayAutomatically(false);
-    animation.AddClip("Pop", 1.0f);
-    auto& group = banner.AddComponent<CanvasGroup>();
-    banner.AddComponent<ClipPopFade>();
-    world.Frame();
-    EXPECT_EQ(group.Alpha(), 0.0f);
+    Popping banner(1.0f);
+    banner.Frames(1);
+    EXPECT_EQ(banner.group->Alpha(), 0.0f);
 
-    animation.Play();
-    for (int i = 0; i < 8; ++i) world.Frame();  // 0.4 s into the clip: popped in, not fading
-    EXPECT_EQ(group.Alpha(), 1.0f);
-    EXPECT_NEAR(banner.GetTransform().LocalScale().x, 1.0f, 1e-4f);
-    for (int i = 0; i < 14; ++i) world.Frame();
-    EXPECT_FALSE(animation.IsPlaying());
-    EXPECT_EQ(group.Alpha(), 0.0f);
+    banner.animation->Play();
+    banner.Frames(8);  // 0.4 s into the clip: popped in, not fading
+    EXPECT_EQ(banner.group->Alpha(), 1.0f);
+    EXPECT_NEAR(banner.Scale(), 1.0f, 1e-4f);
+    banner.Frames(14);
+    EXPECT_FALSE(banner.animation->IsPlaying());
+    EXPECT_EQ(banner.group->Alpha(), 0.0f);
 
     // Played again, it shows again from the start.
-    animation.Stop();
-    animation.Play();
-    world.Frame();
-    EXPECT_GT(group.Alpha(), 0.9f);
-    EXPECT_LT(banner.GetTransform().LocalScale().x, 1.0f);
+    banner.animation->Stop();
+    banner.animation->Play();
+    banner.Frames(1);
+    EXPECT_GT(banner.group->Alpha(), 0.9f);
+    EXPECT_LT(banner.Scale(), 1.0f);
 }
 
 TEST(ClipPopFade, WithoutAnAnimationOrAGroupItSaysSoAndDoesNothing) {
@@ -67,4 +87,30 @@ TEST(ClipPopFade, WithoutAnAnimationOrAGroupItSaysSoAndDoesNothing) {
     world.Frame();
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              "ClipPopFade on 'Banner': needs an Animation and a CanvasGroup"));
+}
+
+TEST(ClipPopFade, HoldingItsEndPoseAPoppedStarStaysUntilItsClipIsRewound) {
+    Popping star(0.5f);
+    star.pose->HoldEndPose = true;
+    star.pose->FadeStart = 1.0f;
+    star.Frames(1);
+    EXPECT_EQ(star.group->Alpha(), 0.0f) << "hidden before it has played";
+
+    star.animation->Play();
+    star.Frames(20);
+    EXPECT_FALSE(star.animation->IsPlaying());
+    EXPECT_EQ(star.group->Alpha(), 1.0f);
+    EXPECT_EQ(star.Scale(), 1.0f);
+
+    // Stopped part way it hides as before; rewound it hides too.
+    star.animation->Play();
+    star.Frames(1);
+    star.animation->Stop();
+    star.Frames(1);
+    EXPECT_EQ(star.group->Alpha(), 0.0f);
+    star.animation->Play();
+    star.Frames(20);
+    star.animation->Rewind("Pop");
+    star.Frames(1);
+    EXPECT_EQ(star.group->Alpha(), 0.0f);
 }

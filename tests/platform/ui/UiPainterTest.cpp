@@ -146,6 +146,21 @@ TEST(UiPainter, ImagesDrawTheirShapeAndFill) {
          UiShading::Plain,
          {{340, 860}, {740, 1060}},
          400 * 200 * 3 / 4},
+        // Points 110.56 out, notches 0.382 of that: as tall as the rect, 210.29 wide.
+        {"a star, as large as fits, whatever the fill",
+         [](Image& i) {
+             i.SetSprite("Star");
+             i.SetType(ImageType::Filled);
+             i.SetFillAmount(0.5f);
+         },
+         UiShading::Plain,
+         {{434.854f, 860}, {645.146f, 1060}},
+         13721.07f},
+        {"a sprite that names no shape",
+         [](Image& i) { i.SetSprite("Moon"); },
+         UiShading::Plain,
+         {{340, 860}, {740, 1060}},
+         400 * 200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,8 +3,6 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <iostream>
-
 #include "platform/audio/AudioListener.h"
 #include "platform/core/TimeSource.h"
 #include "platform/host/ExitCode.h"
@@ -38,10 +36,8 @@ EM_JS(void, carryon_page_failure, (const char* text), {
 
 }  // namespace
 
-WebHost::WebHost(WebHostOptions options) : WebHost(std::move(options), std::cerr) {}
-
-WebHost::WebHost(WebHostOptions options, std::ostream& errors)
-    : options_(std::move(options)), errors_(errors) {}
+WebHost::WebHost(WebHostOptions options, TextSink errors)
+    : options_(std::move(options)), errors_(std::move(errors)) {}
 
 WebHost::~WebHost() {
     if (running_) Finish();
@@ -86,7 +82,7 @@ void WebHost::UpdateScreen() {
 int WebHost::Run(HostedApp& app) {
     app_ = &app;
     if (!OpenContext()) {
-        errors_ << failure_ << '\n' << std::flush;
+        errors_.Write(failure_ + '\n');
         carryon_page_failure(failure_.c_str());
         return ExitCode::Failure;
     }
@@ -146,7 +142,7 @@ void WebHost::Finish() {
     world_->RemoveSystem(*renderer_);
     pointer_->SetInput(nullptr);
     if (failure_.empty()) return;
-    errors_ << failure_ << '\n' << std::flush;
+    errors_.Write(failure_ + '\n');
     carryon_page_failure(failure_.c_str());
 }
 

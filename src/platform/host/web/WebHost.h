@@ -8,10 +8,10 @@
 // the app must outlive main(). The page learns of the first frame through
 // Module.onFirstFrame() and of a failure through Module.onFailure(text), when it defines them.
 #include <cstdint>
-#include <iosfwd>
 #include <memory>
 #include <string>
 
+#include "platform/core/TextSink.h"
 #include "platform/host/HostedApp.h"
 #include "platform/host/PointerPixels.h"
 
@@ -28,8 +28,8 @@ struct WebHostOptions {
 
 class WebHost {
 public:
-    explicit WebHost(WebHostOptions options);
-    WebHost(WebHostOptions options, std::ostream& errors);
+    // A failure is also written to `errors` (standard error: the browser's console).
+    explicit WebHost(WebHostOptions options, TextSink errors = {});
     ~WebHost();
     WebHost(const WebHost&) = delete;
     WebHost& operator=(const WebHost&) = delete;
@@ -54,7 +54,7 @@ private:
     void Finish();
 
     WebHostOptions options_;
-    std::ostream& errors_;
+    TextSink errors_;
     HostedApp* app_ = nullptr;
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneRenderer> renderer_;

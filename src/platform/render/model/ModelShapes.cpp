@@ -72,14 +72,31 @@ void ModelShapes::Box(MeshBuilder& out, const Vec3& size) {
     // Each face: the axis bit it holds fixed and its value.
     for (int axis = 0; axis < 3; ++axis) {
         for (int side = 0; side < 2; ++side) {
-            std::vector<Vec3> face;
             const int a = 1 << ((axis + 1) % 3);
             const int b = 1 << ((axis + 2) % 3);
             const int fixed = side ? (1 << axis) : 0;
-            for (int bits : {0, a, a | b, b}) face.push_back(Corner(half, bits | fixed));
-            out.AddConvexFace(face, Vec3(0.0f));
+            Vec3 p[4];
+            Vec2 uv[4];
+            int k = 0;
+            for (int bits : {0, a, a | b, b}) {
+                p[k] = Corner(half, bits | fixed);
+                uv[k] = BoxFaceUv(p[k], axis);
+                ++k;
+            }
+            Vec3 outward(0.0f);
+            outward[axis] = side ? 1.0f : -1.0f;
+            if (glm::dot(MeshBuilder::OutwardNormal(p[0], p[1], p[2]), outward) > 0.0f) {
+                out.AddQuad(p[0], p[1], p[2], p[3], uv[0], uv[1], uv[2], uv[3]);
+            } else {
+                out.AddQuad(p[0], p[3], p[2], p[1], uv[0], uv[3], uv[2], uv[1]);
+            }
         }
     }
+}
+
+Vec2 ModelShapes::BoxFaceUv(const Vec3& corner, int fixed_axis) {
+    if (fixed_axis == 2) return {corner.x, corner.y};
+    return {corner.z, fixed_axis == 0 ? corner.y : corner.x};
 }
 
 void ModelShapes::RoundedBox(MeshBuilder& out, const Vec3& size, float radius, int segments) {

@@ -16,7 +16,11 @@ public:
     static constexpr int MinSegments = 3;
     static constexpr int MaxSegments = 64;
 
+    // Its faces carry texture coordinates in metres (BoxFaceUv), so a texture scrolled along u
+    // runs the length of a box laid along z: a conveyor belt.
     static void Box(MeshBuilder& out, const Vec3& size);
+    // u along z (along x on the two faces across z), v along the face's other axis.
+    static Vec2 BoxFaceUv(const Vec3& corner, int fixed_axis);
     // A box whose edges and corners are rounded with `radius` (at most half the smallest side),
     // `segments` steps per quarter circle.
     static void RoundedBox(MeshBuilder& out, const Vec3& size, float radius, int segments);

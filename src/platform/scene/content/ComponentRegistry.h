@@ -1,6 +1,5 @@
 #pragma once
 // Builds components by their type name, the way content files name them ("CLuggage").
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,7 +13,9 @@ namespace platform {
 
 class ComponentRegistry {
 public:
-    using Factory = std::function<std::unique_ptr<Component>()>;
+    // A plain function rather than a std::function: there is one per component type, and each
+    // std::function brings its own type-erasure code and type names into the browser build.
+    using Factory = std::unique_ptr<Component> (*)();
 
     // The registry the game registers its components in at start-up.
     static ComponentRegistry& Default();
@@ -22,8 +23,7 @@ public:
     template <class T>
     void Register(std::string type_name) {
         static_assert(std::is_base_of_v<Component, T>, "only components can be registered");
-        Register(std::move(type_name), std::type_index(typeid(T)),
-                 [] { return std::unique_ptr<Component>(std::make_unique<T>()); });
+        Register(std::move(type_name), std::type_index(typeid(T)), &Make<T>);
     }
     // A later registration of the same name replaces the earlier one; an empty name is refused
     // (logged).
@@ -37,6 +37,11 @@ public:
     std::vector<std::string> Names() const;  // sorted
 
 private:
+    template <class T>
+    static std::unique_ptr<Component> Make() {
+        return std::make_unique<T>();
+    }
+
     struct Entry {
         std::type_index Type;
         Factory Make;

@@ -1,9 +1,7 @@
 #include "platform/scene/content/ContentLibrary.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/scene/content/ContentJsonParser.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace platform {
 
@@ -57,14 +55,15 @@ std::shared_ptr<const ContentDocument> ContentLibrary::Load(std::string_view fol
     document->Name = std::string(name);
     document->DisplayPath = DisplayPath(folder, name);
     const fs::path file = root_ / folder / (std::string(name) + ".json");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = document->DisplayPath + ": no such file (looked for " + file.string() + ")";
-        return nullptr;
+    // Read with the system's calls rather than a file stream: the browser build links no
+    // iostreams.
+    std::string text;
+    const AtomicFile::ReadStatus read = AtomicFile::Read(file, text, problem);
+    if (read == AtomicFile::ReadStatus::Missing) {
+        problem = "no such file (looked for " + file.string() + ")";
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (std::string problem; !ContentJsonParser::Parse(text.str(), document->Root, problem)) {
+    if (read != AtomicFile::ReadStatus::Ok ||
+        !ContentJsonParser::Parse(text, document->Root, problem)) {
         error = document->DisplayPath + ": " + problem;
         return nullptr;
     }

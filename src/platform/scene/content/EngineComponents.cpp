@@ -25,6 +25,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ClipPopFade.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Outline.h"
@@ -71,6 +72,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Text>("Text");
     registry.Register<Image>("Image");
     registry.Register<Outline>("Outline");
+    registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     registry.Register<UiParticleSystem>("UiParticleSystem");
     registry.Register<Button>("Button");
     registry.Register<Toggle>("Toggle");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/ui/Image.h"
+#include "platform/ui/draw/SpriteShapes.h"
 #include "platform/ui/draw/UiDrawWriter.h"
 
 namespace platform {
@@ -29,6 +30,7 @@ void ImagePainter::Paint(UiDrawWriter& writer, const Image& image, const Rect& r
     if (rect.Width() <= 0.0f || rect.Height() <= 0.0f) return;
     const bool filled = image.Type() == ImageType::Filled;
     if (filled && image.FillAmount() <= 0.0f) return;
+    if (!image.Sprite().empty() && SpriteShapes::Paint(writer, image.Sprite(), rect, color)) return;
     if (filled && image.Method() == FillMethod::Radial360 && image.FillAmount() < 1.0f) {
         RadialFan(writer, image, rect, color);
         return;

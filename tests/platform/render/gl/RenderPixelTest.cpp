@@ -238,4 +238,23 @@ TEST_F(RenderPixelTest, CopiesOfAMeshWithOneMaterialAreOneDrawCall) {
     EXPECT_EQ(renderer_->LastFrame().Triangles, 1u + 20u * 12u);
 }
 
+TEST_F(RenderPixelTest, ALaterMaterialSlotDrawsOverAnEarlierOne) {
+    // Whichever material the allocator happens to put first, slot 1 shows.
+    for (const bool base_first : {true, false}) {
+        SCOPED_TRACE(base_first ? "base made first" : "top made first");
+        std::shared_ptr<Material> base, top;
+        if (base_first) base = std::make_shared<Material>("Base", "Unlit");
+        top = std::make_shared<Material>("Top", "Unlit");
+        if (!base_first) base = std::make_shared<Material>("Base", "Unlit");
+        base->SetColor({1, 0, 0, 1});
+        top->SetColor({0, 1, 0, 1});
+        const Vec3 at{0.0f, 0.0f, 4.0f};
+        MeshRenderer& box = AddBox(at, {1, 1, 1, 1});
+        box.SetSharedMaterials({base, top});
+        Draw();
+        EXPECT_LE(AtWorld(at).DistanceTo({0, 1, 0}), Tolerance);
+        world_.DestroyNow(box.GetSceneObject());
+    }
+}
+
 }  // namespace

@@ -167,6 +167,26 @@ TEST(ModelShapesTest, AMirroringTransformKeepsTheFacesOutward) {
     EXPECT_NEAR(Volume(mesh), 8.0f, 1e-4f);
 }
 
+TEST(ModelShapesTest, BoxFacesCarryMetresAlongZAsU) {
+    // A belt 4 m long: its top and sides run u along its length; its ends, along x.
+    MeshData mesh;
+    MeshBuilder builder(mesh);
+    builder.SetTransform(glm::translate(Mat4(1.0f), Vec3(10, 0, 0)));
+    ModelShapes::Box(builder, {1, 0.2f, 4});
+    ASSERT_EQ(mesh.Vertices.size(), 36u);
+    for (const MeshVertex& v : mesh.Vertices) {
+        const Vec3 local = v.Position - Vec3(10, 0, 0);
+        const bool end = std::fabs(v.Normal.z) > 0.5f;
+        const bool top_or_bottom = std::fabs(v.Normal.y) > 0.5f;
+        const Vec2 expected = end             ? Vec2(local.x, local.y)
+                              : top_or_bottom ? Vec2(local.z, local.x)
+                                              : Vec2(local.z, local.y);
+        EXPECT_NEAR(v.Uv.x, expected.x, 1e-5f);
+        EXPECT_NEAR(v.Uv.y, expected.y, 1e-5f);
+    }
+    ExpectFaceNormals(mesh);
+}
+
 TEST(ModelShapesTest, OutwardNormalFollowsTheLeftHandedWinding) {
     // Seen from -z (a camera at the origin looks along +z), (0,0)-(1,0)-(0,1) runs
     // counter-clockwise: the triangle faces the camera.

@@ -1,0 +1,55 @@
+#pragma once
+// Reads the run of the level being played into what the bot plans with (LaneView): the runner
+// and its stack, the suitcases and items still to pick up, and the obstacles, in the coordinates
+// of the level processor's track. The level's tagged pieces are looked up once, when the run has
+// started; where they are is read at every plan. It only reads: the bot moves by dragging.
+#include <vector>
+
+#include "main/autoplay/LaneView.h"
+#include "platform/scene/Ref.h"
+
+namespace platform {
+class Collider;
+class TrackSpline;
+class TrackSplineComponent;
+class World;
+}  // namespace platform
+
+class CLuggage;
+class CPackableItem;
+class CPlayer;
+class CPlayerInputController;
+
+class RunLayoutReader {
+public:
+    // Finds the started run of the level being played; false while there is none.
+    bool Find(platform::World& world);
+    void Forget();
+    // The run found is still going: its runner and track are there and the run has not ended.
+    bool Running() const;
+    // The steering command now.
+    float Command() const;
+    // The run as it stands, into `view` (emptied first), with the track's bend up to
+    // `ahead_meter` past the front of the stack.
+    void Read(LaneView& view, float ahead_meter) const;
+
+private:
+    struct Item {
+        platform::Ref<CPackableItem> Item;
+        platform::Ref<platform::Collider> Collider;
+    };
+
+    const platform::TrackSpline* Track() const;
+    TrackBox BoxOf(const platform::Collider& collider) const;
+    void ReadRunner(LaneView& view) const;
+    void ReadPickups(LaneView& view) const;
+    void ReadObstacles(LaneView& view) const;
+    void ReadBend(LaneView& view, float ahead_meter) const;
+
+    platform::Ref<CPlayer> player_;
+    platform::Ref<CPlayerInputController> steering_;
+    platform::Ref<platform::TrackSplineComponent> track_;
+    std::vector<platform::Ref<CLuggage>> suitcases_;
+    std::vector<Item> items_;
+    std::vector<platform::Ref<platform::Collider>> obstacles_;
+};
