@@ -11,6 +11,7 @@
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "services/haptics/CVibrationManager.h"
 #include "ui/anim/Easing.h"
@@ -47,6 +48,13 @@ void Retire(platform::SceneObject& object) {
 
 platform::Quat CLuggage::LidRotation(bool open) {
     return platform::QuatFromEulerDeg(open ? OpenLidXDeg : ClosedLidXDeg, 90.0f, -90.0f);
+}
+
+// The model decides its size: the stack and the tower space suitcases by these.
+void CLuggage::ReadFields(platform::FieldReader& fields) {
+    fields.Read("ItemCapacity", ItemCapacity);
+    fields.Read("LuggageDeepMeter", LuggageDeepMeter);
+    fields.Read("HeightMeter", HeightMeter);
 }
 
 void CLuggage::Awake() {

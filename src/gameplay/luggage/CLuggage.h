@@ -23,6 +23,7 @@ class CPlayer;
 
 class CLuggage : public platform::Component, public ICollectableItem, public ICollector {
 public:
+    void ReadFields(platform::FieldReader& fields) override;
     void Awake() override;
     void Start() override;
     void OnTriggerEnter(platform::Collider& other) override;
