@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/ShippedTemplates.h"
+#include "gameplay/luggage/CLuggage.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/model/ModelLibrary.h"
 #include "platform/scene/Transform.h"
 
@@ -92,6 +94,21 @@ TEST_F(SuitcaseBodyTest, TheLidShutsOnTheBodyAndSwingsOpenAboutItsHinge) {
     const Vec3 towards_camera(0.0f, std::sin(down), -std::cos(down));
     EXPECT_GT(lining_faces.y, 0.0f);
     EXPECT_GT(glm::dot(lining_faces, towards_camera), 0.0f);
+}
+
+// The tower hangs each new suitcase 0.351 m under the last and lifts the runner by a suitcase's
+// height: only when the two agree does the tower stand on its lowest suitcase, and the slide
+// leave each dropped suitcase on the deck rather than in the air.
+TEST(SuitcaseTemplate, ItsHeightIsTheTowersSpacingAndItsBodyFitsInIt) {
+    constexpr float TowerSpacingMeter = 0.351f;
+    platform::World world;
+    testsupport::ShippedTemplates templates;
+    platform::SceneObject& suitcase = templates.Build(world, "Suitcase");
+    const CLuggage* luggage = suitcase.GetComponent<CLuggage>();
+    ASSERT_NE(luggage, nullptr);
+    EXPECT_FLOAT_EQ(luggage->GetHeightMeter(), TowerSpacingMeter);
+    ASSERT_NE(luggage->GetCollider(), nullptr);
+    EXPECT_LE(luggage->GetCollider()->Size().y, TowerSpacingMeter) << "suitcases would overlap";
 }
 
 }  // namespace
