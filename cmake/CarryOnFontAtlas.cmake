@@ -5,8 +5,8 @@
 # change.
 set(CARRYON_FONT_FILE "/usr/share/fonts/truetype/lato/Lato-Black.ttf" CACHE FILEPATH
     "TrueType font the UI text is baked from")
-set(CARRYON_FONT_EM_PIXELS 36 CACHE STRING "Em size of the baked glyphs, in atlas pixels")
-set(CARRYON_FONT_SDF_PADDING 5 CACHE STRING "Distance field reach around a glyph, in atlas pixels")
+set(CARRYON_FONT_EM_PIXELS 28 CACHE STRING "Em size of the baked glyphs, in atlas pixels")
+set(CARRYON_FONT_SDF_PADDING 4 CACHE STRING "Distance field reach around a glyph, in atlas pixels")
 # Characters beyond printable ASCII that the game's texts use (UTF-8).
 set(CARRYON_FONT_EXTRA_CHARACTERS "" CACHE STRING "Extra characters to bake")
 
