@@ -284,10 +284,12 @@ TEST(UiPainter, TextGlyphsLieInsideTheirRectAsAligned) {
             const UiDrawList& list = ui.Draw();
             ASSERT_FALSE(list.Vertices.empty());
             const Rect ink = InkBounds(list, text);
-            EXPECT_GE(ink.Min.x, rect.Min.x - 0.5f);
-            EXPECT_GE(ink.Min.y, rect.Min.y - 0.5f);
-            EXPECT_LE(ink.Max.x, rect.Max.x + 0.5f);
-            EXPECT_LE(ink.Max.y, rect.Max.y + 0.5f);
+            // Half an atlas pixel, in screen pixels: the ink's edge is known to no better.
+            const float slack = 0.5f * FontAtlas::Baked().UnitsPerPixel(text.FontSize());
+            EXPECT_GE(ink.Min.x, rect.Min.x - slack);
+            EXPECT_GE(ink.Min.y, rect.Min.y - slack);
+            EXPECT_LE(ink.Max.x, rect.Max.x + slack);
+            EXPECT_LE(ink.Max.y, rect.Max.y + slack);
             const float left = ink.Min.x - rect.Min.x, right = rect.Max.x - ink.Max.x;
             const float below = ink.Min.y - rect.Min.y, above = rect.Max.y - ink.Max.y;
             if (alignment == TextAlignment::UpperLeft) {
