@@ -18,6 +18,10 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$CARRYON_ROOT}"
 carryon_configure_and_build() {
     local preset="$1"
     shift
+    # The page's packing step minifies with terser, from web/node_modules.
+    if [[ "$preset" == web && ! -d "$CARRYON_ROOT/web/node_modules/terser" ]]; then
+        (cd "$CARRYON_ROOT/web" && npm ci --no-audit --no-fund) || return 1
+    fi
     cmake --preset "$preset" >/dev/null &&
         cmake --build --preset "$preset" -j "$CARRYON_JOBS" "$@"
 }
