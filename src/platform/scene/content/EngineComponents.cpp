@@ -21,6 +21,7 @@
 #include "platform/render/track/TrackRoad.h"
 #include "platform/scene/content/ComponentRegistry.h"
 #include "platform/spline/TrackSplineComponent.h"
+#include "platform/sdk/review/ReviewCard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -78,6 +79,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Toggle>("Toggle");
     registry.Register<Slider>("Slider");
     registry.Register<UiEventSystem>("UiEventSystem");
+    // Outside services' stand-ins
+    registry.Register<ReviewCard>("ReviewCard");
     registry.Register<Joystick>("Joystick");
 }
 
