@@ -195,7 +195,7 @@ const std::vector<OptionRule>& Rules() {
                          "is taken after the first frame",
                          &Options::ScreenshotEverySeconds),
         Flag("--show-fps",
-             "show the frame rate in the top left corner of every level (left Command, left "
+             "show the frame rate in the bottom left corner of every level (left Command, left "
              "Shift and F switch it on and off)",
              &Options::ShowFps),
         Size("--size", "WxH",
