@@ -48,7 +48,8 @@ void CFPSCounter::ReadToggleKey() {
 
 void CFPSCounter::ShowText(bool shown) {
     platform::Text* text = FPSText.Get();
-    if (text && text->GetSceneObject().ActiveSelf() != shown) text->GetSceneObject().SetActive(shown);
+    if (text && text->GetSceneObject().ActiveSelf() != shown)
+        text->GetSceneObject().SetActive(shown);
 }
 
 void CFPSCounter::AddSample(float rate) {
@@ -59,8 +60,8 @@ void CFPSCounter::AddSample(float rate) {
 }
 
 float CFPSCounter::AverageOfNewest() const {
-    const std::size_t count = std::min(FrameRateHit.size(),
-                                       static_cast<std::size_t>(std::max(SampleCountFPSAveraging, 1)));
+    const std::size_t count = std::min(
+        FrameRateHit.size(), static_cast<std::size_t>(std::max(SampleCountFPSAveraging, 1)));
     float sum = 0.0f;
     for (std::size_t i = FrameRateHit.size() - count; i < FrameRateHit.size(); ++i) {
         sum += FrameRateHit[i];

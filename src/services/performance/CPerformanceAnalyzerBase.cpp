@@ -13,14 +13,14 @@
 void CPerformanceAnalyzerBase::ReadFields(platform::FieldReader& fields) {
     fields.Read("Enabled", Enabled);
     fields.Read("EvaluatePerformanceCheck", EvaluatePerformanceCheck);
-    fields.ReadArray("LowToHighEndMinMaxFPSParams",
-                     [this](platform::FieldReader& band, std::size_t index) {
-                         if (LowToHighEndMinMaxFPSParams.size() <= index) {
-                             LowToHighEndMinMaxFPSParams.resize(index + 1);
-                         }
-                         band.Read("MinFpsIncluded", LowToHighEndMinMaxFPSParams[index].MinFpsIncluded);
-                         band.Read("MaxFpsExcluded", LowToHighEndMinMaxFPSParams[index].MaxFpsExcluded);
-                     });
+    fields.ReadArray(
+        "LowToHighEndMinMaxFPSParams", [this](platform::FieldReader& band, std::size_t index) {
+            if (LowToHighEndMinMaxFPSParams.size() <= index) {
+                LowToHighEndMinMaxFPSParams.resize(index + 1);
+            }
+            band.Read("MinFpsIncluded", LowToHighEndMinMaxFPSParams[index].MinFpsIncluded);
+            band.Read("MaxFpsExcluded", LowToHighEndMinMaxFPSParams[index].MaxFpsExcluded);
+        });
 }
 
 void CPerformanceAnalyzerBase::Awake() {

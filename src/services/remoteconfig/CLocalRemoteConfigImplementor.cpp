@@ -8,9 +8,7 @@ void CLocalRemoteConfigImplementor::ReadFields(platform::FieldReader& fields) {
     fields.ReadClamped("FetchDelaySec", FetchDelaySec, 0.0f, 60.0f);
 }
 
-void CLocalRemoteConfigImplementor::Update() {
-    service_.Advance(Time().UnscaledTimeSinceStart());
-}
+void CLocalRemoteConfigImplementor::Update() { service_.Advance(Time().UnscaledTimeSinceStart()); }
 
 void CLocalRemoteConfigImplementor::StartLoad(std::function<void()> callback) {
     // The file named now: content sets it after construction.

@@ -106,10 +106,18 @@ TEST(PerformanceAnalyzer, TheDeviceClassComesFromTheFirstBandThatHoldsTheAverage
         {"hooks off", three, false, 42.5f, Level::Mid, nullptr},
         {"above every band", three, true, 1000.0f, Level::Undefined, nullptr},
         {"no bands", {}, true, 42.5f, Level::Undefined, nullptr},
-        {"overlap: the first wins", {{0, 100}, {30, 50}}, true, 42.5f, Level::Low,
+        {"overlap: the first wins",
+         {{0, 100}, {30, 50}},
+         true,
+         42.5f,
+         Level::Low,
          "LowEndPerformance detected"},
-        {"a fourth band is no class", {{0, 1}, {1, 2}, {2, 3}, {3, 100}}, true, 42.5f,
-         Level::Undefined, nullptr},
+        {"a fourth band is no class",
+         {{0, 1}, {1, 2}, {2, 3}, {3, 100}},
+         true,
+         42.5f,
+         Level::Undefined,
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

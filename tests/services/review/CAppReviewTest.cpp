@@ -76,8 +76,8 @@ struct ReviewScene {
     ResetSubject subject;
     platform::World world;
     CAppReview* review = nullptr;
-    std::conditional_t<std::is_void_v<Implementor>, platform::Component, Implementor>*
-        implementor = nullptr;
+    std::conditional_t<std::is_void_v<Implementor>, platform::Component, Implementor>* implementor =
+        nullptr;
 };
 
 TEST(AppReview, TheFirstRequestReachesTheImplementorAndNoLaterOneDoes) {

@@ -20,8 +20,8 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/track/TrackRoad.h"
 #include "platform/scene/content/ComponentRegistry.h"
-#include "platform/spline/TrackSplineComponent.h"
 #include "platform/sdk/review/ReviewCard.h"
+#include "platform/spline/TrackSplineComponent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -79,9 +79,9 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Toggle>("Toggle");
     registry.Register<Slider>("Slider");
     registry.Register<UiEventSystem>("UiEventSystem");
+    registry.Register<Joystick>("Joystick");
     // Outside services' stand-ins
     registry.Register<ReviewCard>("ReviewCard");
-    registry.Register<Joystick>("Joystick");
 }
 
 }  // namespace platform

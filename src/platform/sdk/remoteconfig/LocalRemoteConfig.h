@@ -15,7 +15,8 @@ public:
     enum class FetchState { Idle, Waiting, Loaded, Failed };
 
     // `name` is a content file without ".json", read from the content root (folder "").
-    explicit LocalRemoteConfig(std::string name, ContentLibrary& library = ContentLibrary::Default())
+    explicit LocalRemoteConfig(std::string name,
+                               ContentLibrary& library = ContentLibrary::Default())
         : name_(std::move(name)), library_(&library) {}
 
     // Starts a fetch at `now_sec` that completes `delay_sec` later; `on_loaded` runs then (from
