@@ -22,6 +22,7 @@
 #include "platform/storage/MemoryPrefBackend.h"
 #include "platform/ui/draw/UiPainter.h"
 #include "progression/CSceneManagerBase.h"
+#include "services/performance/CFPSCounter.h"
 
 using platform::ContentLibrary;
 using platform::DataFolders;
@@ -59,6 +60,7 @@ bool Application::Start(platform::World& world, std::string& error) {
     RegisterContentNames();
     if (options_.ExportSceneInfo) CSceneManagerBase::RequestSceneInfoExportOnce();
     if (options_.ImportSceneInfo) CSceneManagerBase::RequestSceneInfoImportOnce();
+    CFPSCounter::ShowForThisRun = options_.ShowFps;
     StartWatchingAndBot(world);
     return LoadStartupScene(world, error);
 }

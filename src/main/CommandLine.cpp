@@ -194,6 +194,10 @@ const std::vector<OptionRule>& Rules() {
                          "with --screenshot: game time between two shots (default 1); the first "
                          "is taken after the first frame",
                          &Options::ScreenshotEverySeconds),
+        Flag("--show-fps",
+             "show the frame rate in the bottom left corner of every level (left Command, left "
+             "Shift and F switch it on and off)",
+             &Options::ShowFps),
         Size("--size", "WxH",
              "frame size in pixels, of the window or of a headless run and its shots "
              "(default 540x960, portrait; headless without shots: 1080x1920)",

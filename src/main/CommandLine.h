@@ -59,6 +59,8 @@ struct CommandLineOptions {
     // Empty: no screenshots (and, headless, no GL at all).
     std::filesystem::path ScreenshotDir{};
     std::optional<double> ScreenshotEverySeconds{};
+    // Show the frame-rate counter of every level scene.
+    bool ShowFps = false;
     // The frame (and window) size; empty: 540 x 960.
     std::optional<FrameSize> Size{};
     bool Help = false;

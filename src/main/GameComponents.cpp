@@ -40,6 +40,13 @@
 #include "progression/upgrade/CUpgradableObjectBase.h"
 #include "services/haptics/CBuzzHapticImplementor.h"
 #include "services/haptics/CVibrationManager.h"
+#include "services/performance/CErrorManagerBase.h"
+#include "services/performance/CFPSCounter.h"
+#include "services/performance/CPerformanceAnalyzerBase.h"
+#include "services/remoteconfig/CLocalRemoteConfigImplementor.h"
+#include "services/remoteconfig/CRemoteConfigManagerBase.h"
+#include "services/review/CAppReview.h"
+#include "services/review/CNativeAppReviewImplementor.h"
 #include "ui/CEffectManagerBase.h"
 #include "ui/CLifeController.h"
 #include "ui/CObjectVisibilityController.h"
@@ -105,6 +112,13 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     // Services
     registry.Register<CVibrationManager>("CVibrationManager");
     registry.Register<CBuzzHapticImplementor>("CBuzzHapticImplementor");
+    registry.Register<CRemoteConfigManagerBase>("CRemoteConfigManagerBase");
+    registry.Register<CLocalRemoteConfigImplementor>("CLocalRemoteConfigImplementor");
+    registry.Register<CAppReview>("CAppReview");
+    registry.Register<CNativeAppReviewImplementor>("CNativeAppReviewImplementor");
+    registry.Register<CPerformanceAnalyzerBase>("CPerformanceAnalyzerBase");
+    registry.Register<CFPSCounter>("CFPSCounter");
+    registry.Register<CErrorManagerBase>("CErrorManagerBase");
     // UI
     registry.Register<CProductSpecificGamePlayUI>("CProductSpecificGamePlayUI");
     registry.Register<CObjectVisibilityController>("CObjectVisibilityController");

@@ -6,6 +6,7 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "services/performance/EFPSClass.h"
 
 class CAnalyticsManager : public platform::Component {
 public:
@@ -31,5 +32,7 @@ public:
     virtual void LogLevelLoaded() {}
     virtual void LogSpecialLevelStart(const std::string& /*special_level_name*/) {}
     virtual void LogAppReviewDisplay() {}
+    virtual void LogFPS(float /*average_fps*/, EFPSClass /*ave_fps_class*/,
+                        EFPSClass /*min_fps_class*/, EFPSClass /*max_fps_class*/) {}
     virtual int GetSceenTouchZone(platform::Vec3 /*mouse_pos*/) { return 0; }
 };

@@ -20,6 +20,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/track/TrackRoad.h"
 #include "platform/scene/content/ComponentRegistry.h"
+#include "platform/sdk/review/ReviewCard.h"
 #include "platform/spline/TrackSplineComponent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -79,6 +80,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Slider>("Slider");
     registry.Register<UiEventSystem>("UiEventSystem");
     registry.Register<Joystick>("Joystick");
+    // Outside services' stand-ins
+    registry.Register<ReviewCard>("ReviewCard");
 }
 
 }  // namespace platform

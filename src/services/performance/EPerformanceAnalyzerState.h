@@ -1,0 +1,3 @@
+#pragma once
+// Where the performance analyzer is in its measurement.
+enum class EPerformanceAnalyzerState { Wait = 0, Measure = 1, End = 2 };
