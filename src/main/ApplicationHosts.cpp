@@ -12,6 +12,7 @@
 #include "platform/host/ExitCode.h"
 #include "platform/host/desktop/DesktopHost.h"
 #include "platform/host/headless/HeadlessHost.h"
+#include "platform/sdk/analytics/SdkCallLog.h"
 
 namespace {
 
@@ -76,6 +77,8 @@ int Application::Run(const CommandLineOptions& given, std::ostream& errors) {
         headless_frames = static_cast<int>(std::min(budget, 2.0e9));
     }
     if (!options.Headless) app.OpenAudioDevice();  // a headless run stays quiet and opens none
+    // A native run leaves its analytics calls in the data folder (the page keeps them in memory).
+    platform::SdkCallLog::SetWritesFiles(true);
     return app.Outcome(RunHosted(instrumented, options, errors, headless_frames));
 }
 

@@ -38,6 +38,12 @@
 #include "progression/CUserPersistentData.h"
 #include "progression/upgrade/CGenericUpgradeCostCalculator.h"
 #include "progression/upgrade/CUpgradableObjectBase.h"
+#include "services/analytics/CAdjustAnalyticsManager.h"
+#include "services/analytics/CAnalyticsManager.h"
+#include "services/analytics/CFacebookAnalyticsImplementor.h"
+#include "services/analytics/CFacebookAnalyticsManager.h"
+#include "services/analytics/CGameAnalyticsImplementor.h"
+#include "services/analytics/CZephAnayticsSuiteImplementor.h"
 #include "services/haptics/CBuzzHapticImplementor.h"
 #include "services/haptics/CVibrationManager.h"
 #include "services/performance/CErrorManagerBase.h"
@@ -119,6 +125,12 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<CPerformanceAnalyzerBase>("CPerformanceAnalyzerBase");
     registry.Register<CFPSCounter>("CFPSCounter");
     registry.Register<CErrorManagerBase>("CErrorManagerBase");
+    registry.Register<CAnalyticsManager>("CAnalyticsManager");
+    registry.Register<CGameAnalyticsImplementor>("CGameAnalyticsImplementor");
+    registry.Register<CFacebookAnalyticsImplementor>("CFacebookAnalyticsImplementor");
+    registry.Register<CZephAnayticsSuiteImplementor>("CZephAnayticsSuiteImplementor");
+    registry.Register<CFacebookAnalyticsManager>("CFacebookAnalyticsManager");
+    registry.Register<CAdjustAnalyticsManager>("CAdjustAnalyticsManager");
     // UI
     registry.Register<CProductSpecificGamePlayUI>("CProductSpecificGamePlayUI");
     registry.Register<CObjectVisibilityController>("CObjectVisibilityController");

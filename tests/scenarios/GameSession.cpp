@@ -24,6 +24,8 @@ std::vector<std::string> ContentCopy::LevelList() const {
                               true, /*ignore_comments=*/true);
     std::vector<std::string> names;
     for (const auto& object : startup["objects"]) {
+        // An object made from a template alone has no components of its own.
+        if (!object.contains("components")) continue;
         const auto manager = object["components"].find("CProductSpecificSceneManager");
         if (manager == object["components"].end()) continue;
         for (const auto& entry : (*manager)["SceneConfigEntries"]) {
@@ -70,7 +72,6 @@ CommandLineOptions ContentCopy::BotOptions(int levels) const {
     options.ContentDir = content_;
     return options;
 }
-
 
 void ContentCopy::MakeTheFirstLevelARun() const {
     Write("scenes/Level01.json", R"({ "name": "Level01", "objects": [
