@@ -1,5 +1,5 @@
 # The game as one self-contained page: build-web/carryon.html holds the wasm, the script, the
-# content folder and the font atlas (baked into the code), inside the page shell web/shell.html.
+# content folder and the font atlas (both built into the code), inside the page shell web/shell.html.
 # build-web/carryon-test.html is the same page with the hook the browser tests read the game's
 # state through (web/tests/). After the link, web/pack.js puts the wasm into the page gzipped
 # (by zopfli).
@@ -13,20 +13,18 @@ endif()
 set(CARRYON_WEB_PACK "${PROJECT_SOURCE_DIR}/web/pack.js")
 set(CARRYON_WEB_SHELL "${PROJECT_SOURCE_DIR}/web/shell.html")
 
-# The page embeds a compact copy of content/ (web/pack-content.js), made again when a file of it
-# changes, and the pages link again after it.
-set(CARRYON_WEB_CONTENT "${CMAKE_BINARY_DIR}/content-packed")
-set(CARRYON_WEB_CONTENT_STAMP "${CMAKE_BINARY_DIR}/content-packed.stamp")
+# The page builds in a compact copy of content/ (web/pack-content.js writes it as a C++ source,
+# read through platform::EmbeddedContent), made again when a file of it changes. The page then
+# needs no file system: Emscripten's emulation of one stays out of its script.
+set(CARRYON_WEB_CONTENT "${CMAKE_BINARY_DIR}/generated/EmbeddedContent.cpp")
 file(GLOB_RECURSE CARRYON_CONTENT_FILES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/content/*")
 add_custom_command(
-    OUTPUT "${CARRYON_WEB_CONTENT_STAMP}"
+    OUTPUT "${CARRYON_WEB_CONTENT}"
     COMMAND "${CARRYON_NODE}" "${PROJECT_SOURCE_DIR}/web/pack-content.js"
             "${PROJECT_SOURCE_DIR}/content" "${CARRYON_WEB_CONTENT}"
-    COMMAND "${CMAKE_COMMAND}" -E touch "${CARRYON_WEB_CONTENT_STAMP}"
     DEPENDS ${CARRYON_CONTENT_FILES} "${PROJECT_SOURCE_DIR}/web/pack-content.js"
     COMMENT "Packing the content for the page"
     VERBATIM)
-add_custom_target(carryon_web_content DEPENDS "${CARRYON_WEB_CONTENT_STAMP}")
 set(CARRYON_WEB_LINK_OPTIONS
     -sSINGLE_FILE=1
     # Size first: wasm-opt shrinks the code at -Oz after the link, repeating its passes while
@@ -36,7 +34,7 @@ set(CARRYON_WEB_LINK_OPTIONS
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=33554432
-    -sFILESYSTEM=1
+    -sFILESYSTEM=0
     -sEXIT_RUNTIME=0
     # Smaller than dlmalloc; a steady frame allocates nothing, so its speed does not show.
     -sMALLOC=emmalloc
@@ -47,21 +45,18 @@ set(CARRYON_WEB_LINK_OPTIONS
     -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
     -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0
     -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
-    # The only Module fields the page sets (web/shell.html), and preRun, through which the
-    # embedded content is put in place.
-    "-sINCOMING_MODULE_JS_API=[canvas,instantiateWasm,print,printErr,preRun]"
+    # The only Module fields the page sets (web/shell.html).
+    "-sINCOMING_MODULE_JS_API=[canvas,instantiateWasm,print,printErr]"
     # Emscripten would minify the page with htmlmin, which Debian does not package.
     -sMINIFY_HTML=0
-    "--shell-file=${CARRYON_WEB_SHELL}"
-    "--embed-file=${CARRYON_WEB_CONTENT}@/content")
+    "--shell-file=${CARRYON_WEB_SHELL}")
 
 function(carryon_add_web_page target output_name)
-    add_executable(${target} src/main/web/main_web.cpp ${ARGN})
+    add_executable(${target} src/main/web/main_web.cpp "${CARRYON_WEB_CONTENT}" ${ARGN})
     set_target_properties(${target} PROPERTIES
         OUTPUT_NAME "${output_name}" SUFFIX ".html"
         RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}"
-        LINK_DEPENDS "${CARRYON_WEB_SHELL};${CARRYON_WEB_PACK};${CARRYON_WEB_CONTENT_STAMP}")
-    add_dependencies(${target} carryon_web_content)
+        LINK_DEPENDS "${CARRYON_WEB_SHELL};${CARRYON_WEB_PACK}")
     target_link_libraries(${target} PRIVATE carryon_main carryon_host_web)
     target_link_options(${target} PRIVATE ${CARRYON_WEB_LINK_OPTIONS})
     add_custom_command(TARGET ${target} POST_BUILD

@@ -73,6 +73,12 @@ void Application::Stop(platform::World& world) {
 platform::UiDrawSource* Application::UiSource() { return ui_painter_.get(); }
 
 bool Application::ChooseFolders(std::string& error) {
+    if (embedded_content_) {
+        folders_.SetDataFolder(options_.DataDir);
+        DataFolders::SetCurrent(&folders_);
+        ContentLibrary::Default().UseEmbedded(embedded_content_);
+        return true;
+    }
     std::filesystem::path data = options_.DataDir;
     if (data.empty() && !DataFolders::DefaultDataFolder(data, error)) return false;
     folders_.SetDataFolder(std::filesystem::absolute(data));

@@ -19,6 +19,7 @@
 
 namespace platform {
 class AudioOutput;
+class EmbeddedFiles;
 class UiPainter;
 class Scenes;
 }  // namespace platform
@@ -49,6 +50,10 @@ public:
     void UsePrefBackend(std::unique_ptr<platform::PrefBackend> backend) {
         pref_backend_ = std::move(backend);
     }
+    // Before Start: the content is built into the program (the browser page), and there is no
+    // folder to look for: nothing the game keeps lives in the data folder then either (the
+    // preferences have their own back-end).
+    void UseEmbeddedContent(const platform::EmbeddedFiles& files) { embedded_content_ = &files; }
 
     // Plays with the host the options ask for; returns the exit code. (Native runs only, as
     // RunHosted: the browser has its own host.)
@@ -89,6 +94,7 @@ private:
     CommandLineOptions options_;
     platform::DataFolders folders_;
     std::unique_ptr<platform::PrefBackend> pref_backend_;
+    const platform::EmbeddedFiles* embedded_content_ = nullptr;
     std::unique_ptr<platform::PrefStore> prefs_;
     std::unique_ptr<platform::PrefFlushSystem> prefs_flush_;
     std::unique_ptr<platform::Scenes> scenes_;

@@ -1,5 +1,5 @@
-// carryon in a browser page: the same application as the native game, its content embedded at
-// /content, its saves in the page's localStorage, its haptics through the browser's vibration,
+// carryon in a browser page: the same application as the native game, its content built into
+// the program (no file system), its saves in the page's localStorage, its haptics through the browser's vibration,
 // played by the web host.
 #include <emscripten.h>
 
@@ -7,8 +7,10 @@
 #include <string>
 
 #include "main/Application.h"
+#include "platform/host/web/BrowserConsole.h"
 #include "platform/host/web/BrowserLocalStorage.h"
 #include "platform/host/web/WebHost.h"
+#include "platform/scene/content/EmbeddedFiles.h"
 #include "platform/sdk/haptics/web/BrowserVibration.h"
 #include "platform/storage/TextStoragePrefBackend.h"
 
@@ -36,14 +38,15 @@ std::optional<std::string> PageScene() {
 }  // namespace
 
 int main() {
+    platform::BrowserConsole::Install();
     CommandLineOptions options;
     options.Scene = PageScene();
-    options.ContentDir = "/content";
     options.DataDir = "/data";
     // The browser calls back every frame after main returns: all of these live for the whole
     // page.
     static Application app(options);
     app.OpenAudioDevice();
+    app.UseEmbeddedContent(platform::EmbeddedContent());
     static platform::BrowserVibration vibration;
     platform::HapticsBackend::Install(&vibration);
     app.UsePrefBackend(std::make_unique<platform::TextStoragePrefBackend>(

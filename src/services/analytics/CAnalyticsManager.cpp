@@ -100,8 +100,9 @@ SAnalyticsContext CAnalyticsManager::ReadContext() const {
 
 // For every back-end in order: read the context, send, write the debug line ("CAnalyticsManager
 // <name> Level: <level>" and the tail; a null name makes the tail the whole line).
-template <class Send, class Tail>
-void CAnalyticsManager::FanOut(const char* name, Send&& send, Tail&& tail) {
+void CAnalyticsManager::FanOut(const char* name,
+                               platform::FunctionRef<void(IAnalytics&, const Ctx&)> send,
+                               platform::FunctionRef<std::string(const Ctx&)> tail) {
     for (const SBackEnd& backend : AnalyticsIFs) {
         // A back-end destroyed before the manager is skipped rather than reached through a
         // dangling pointer.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/FunctionRef.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -100,8 +101,9 @@ public:
     std::vector<SBackEnd> AnalyticsIFs;
 
 private:
-    template <class Send, class Tail>
-    void FanOut(const char* name, Send&& send, Tail&& tail);
+    void FanOut(const char* name,
+                platform::FunctionRef<void(IAnalytics&, const SAnalyticsContext&)> send,
+                platform::FunctionRef<std::string(const SAnalyticsContext&)> tail);
     void AddBackEnd(const platform::Ref<platform::Component>& holder, const char* field);
     void SendLevelStarted();
     void SendSpecialLevelPlayInSpecialScene();

@@ -1,6 +1,7 @@
 #include "platform/scene/content/ContentLibrary.h"
 
 #include "platform/scene/content/ContentJsonParser.h"
+#include "platform/scene/content/EmbeddedFiles.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace platform {
@@ -34,6 +35,35 @@ void ContentLibrary::SetRoot(fs::path root) {
     cache_.clear();
 }
 
+void ContentLibrary::UseEmbedded(const EmbeddedFiles* files) {
+    embedded_ = files;
+    cache_.clear();
+}
+
+bool ContentLibrary::ReadText(std::string_view folder, std::string_view name, std::string& text,
+                              std::string& problem) const {
+    // A document at the top of the content folder has no folder.
+    const std::string relative =
+        (folder.empty() ? std::string() : std::string(folder) + "/") + std::string(name) + ".json";
+    if (embedded_) {
+        const std::optional<std::string_view> found = embedded_->Find(relative);
+        if (!found) {
+            problem = "no such file (the page's content has no " + relative + ")";
+            return false;
+        }
+        text.assign(*found);
+        return true;
+    }
+    const fs::path file = root_ / relative;
+    // Read with the system's calls rather than a file stream: the browser build links no
+    // iostreams.
+    const AtomicFile::ReadStatus read = AtomicFile::Read(file, text, problem);
+    if (read == AtomicFile::ReadStatus::Missing) {
+        problem = "no such file (looked for " + file.string() + ")";
+    }
+    return read == AtomicFile::ReadStatus::Ok;
+}
+
 std::string ContentLibrary::DisplayPath(std::string_view folder, std::string_view name) const {
     const fs::path root_name =
         root_.filename().empty() ? root_.parent_path().filename() : root_.filename();
@@ -54,15 +84,8 @@ std::shared_ptr<const ContentDocument> ContentLibrary::Load(std::string_view fol
     auto document = std::make_shared<ContentDocument>();
     document->Name = std::string(name);
     document->DisplayPath = DisplayPath(folder, name);
-    const fs::path file = root_ / folder / (std::string(name) + ".json");
-    // Read with the system's calls rather than a file stream: the browser build links no
-    // iostreams.
     std::string text;
-    const AtomicFile::ReadStatus read = AtomicFile::Read(file, text, problem);
-    if (read == AtomicFile::ReadStatus::Missing) {
-        problem = "no such file (looked for " + file.string() + ")";
-    }
-    if (read != AtomicFile::ReadStatus::Ok ||
+    if (!ReadText(folder, name, text, problem) ||
         !ContentJsonParser::Parse(text, document->Root, problem)) {
         error = document->DisplayPath + ": " + problem;
         return nullptr;

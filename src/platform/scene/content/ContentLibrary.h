@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class EmbeddedFiles;
+
 // Keys keep the order of the file: components are created in the order they are written.
 using ContentJson = nlohmann::ordered_json;
 
@@ -32,6 +34,9 @@ public:
     static bool IsValidName(std::string_view name, std::string& problem);
 
     void SetRoot(std::filesystem::path root);  // also forgets every loaded document
+    // Reads the documents from files built into the program instead of the root folder (the
+    // browser page's content); null goes back to the folder. Forgets every loaded document.
+    void UseEmbedded(const EmbeddedFiles* files);
     const std::filesystem::path& Root() const { return root_; }
 
     // The document, loaded on first use; null with `error` set (naming the file) when the name
@@ -47,7 +52,12 @@ public:
     void Clear() { cache_.clear(); }
 
 private:
+    // The document's text into `text`; false with `problem` set when it cannot be had.
+    bool ReadText(std::string_view folder, std::string_view name, std::string& text,
+                  std::string& problem) const;
+
     std::filesystem::path root_;
+    const EmbeddedFiles* embedded_ = nullptr;
     std::map<std::string, std::shared_ptr<const ContentDocument>, std::less<>> cache_;
 };
 

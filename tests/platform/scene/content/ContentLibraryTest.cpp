@@ -7,6 +7,7 @@
 
 #include "ContentTestSupport.h"
 #include "platform/scene/content/ContentJsonParser.h"
+#include "platform/scene/content/EmbeddedFiles.h"
 
 namespace platform::content_test {
 namespace {
@@ -98,6 +99,39 @@ TEST_F(ContentLibraryTest, ReadsWhatIsWithinTheLimitsAsWritten) {
         ASSERT_EQ(it.value(), expected);
     }
     EXPECT_EQ(document->Root.find("k123")->get<int>(), 123);
+}
+
+// The page's content is built into the program: documents come from the table, in folders or
+// at the top, a missing one is named, and a document the table holds wins over the folder's.
+TEST_F(ContentLibraryTest, EmbeddedFilesAreReadInsteadOfTheFolder) {
+    const EmbeddedFile table[] = {
+        {"remote-config.json", "{\"top\": 1}", 10},
+        {"templates/Crate.json", "{\"name\": \"Crate\"}", 17},
+        {"templates/Doc.json", "{\"from\": \"table\"}", 17},
+    };
+    const EmbeddedFiles files(table);
+    content.Write("templates", "Doc", R"({"from": "folder"})");
+    content.library.UseEmbedded(&files);
+    std::string error;
+
+    auto crate = content.library.Load("templates", "Crate", error);
+    ASSERT_NE(crate, nullptr) << error;
+    EXPECT_EQ(crate->Root["name"], "Crate");
+    EXPECT_EQ(crate->DisplayPath, "content/templates/Crate.json");
+    auto top = content.library.Load("", "remote-config", error);
+    ASSERT_NE(top, nullptr) << error;
+    EXPECT_EQ(top->Root["top"], 1);
+    auto doc = content.library.Load("templates", "Doc", error);
+    ASSERT_NE(doc, nullptr) << error;
+    EXPECT_EQ(doc->Root["from"], "table");
+
+    EXPECT_EQ(content.library.Load("templates", "Barrel", error), nullptr);
+    EXPECT_NE(error.find("templates/Barrel.json"), std::string::npos) << error;
+
+    content.library.UseEmbedded(nullptr);
+    doc = content.library.Load("templates", "Doc", error);
+    ASSERT_NE(doc, nullptr) << error;
+    EXPECT_EQ(doc->Root["from"], "folder") << "back to the folder, nothing cached from the table";
 }
 
 }  // namespace
