@@ -136,6 +136,9 @@ void CRewardFlights::PlayRewardAudio() {
 SceneObject* CRewardFlights::TakeCopy(const Ref<platform::Text>& text, const char* field) {
     const platform::Text* source = ui_.Required(text, field);
     if (!source) return nullptr;
+    // A text under a hidden parent would never arrive, and its coins never count.
+    const SceneObject* parent = source->GetSceneObject().Parent();
+    if (parent && !parent->ActiveInHierarchy()) return nullptr;
     return CPoolUtil::GetSceneNodeFromPool(CObjectPoolingSystem::Instance,
                                            &source->GetSceneObject(), true);
 }

@@ -78,7 +78,8 @@ private:
         platform::Ref<platform::Animation> Animation;
     };
 
-    // An active copy of `text` from the object pool; null (reported) without a template.
+    // An active copy of `text` from the object pool; null without a template (reported) or
+    // while the texts' parent is hidden.
     platform::SceneObject* TakeCopy(const platform::Ref<platform::Text>& text, const char* field);
     // Carries `reward` and reads "+reward"; placed under the template's parent at its size,
     // with a life that scales it from `start_scale` to 1. Its position is left to the caller.
