@@ -10,25 +10,22 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Text.h"
+#include "support/NamedBlueprint.h"
 #include "ui/UiTestScene.h"
 #include "ui/rewards/CObjectJumpTransformer.h"
 
 namespace rewardtest {
 
 // A template made in code whose copies carry a Text, as the content's do.
-class TextBlueprint : public platform::Blueprint {
+class TextBlueprint : public testsupport::NamedBlueprint {
 public:
-    explicit TextBlueprint(std::string name) : name_(std::move(name)) {}
-    const std::string& BlueprintName() const override { return name_; }
+    using NamedBlueprint::NamedBlueprint;
     platform::SceneObject* Build(platform::World& world,
                                  platform::SceneObject* parent) const override {
-        platform::SceneObject& object = world.CreateObject(name_, parent);
-        object.AddComponent<platform::Text>();
-        return &object;
+        platform::SceneObject* object = NamedBlueprint::Build(world, parent);
+        object->AddComponent<platform::Text>();
+        return object;
     }
-
-private:
-    std::string name_;
 };
 
 class RewardTestScene : public uitest::UiTestScene {
