@@ -69,6 +69,7 @@
 #include "ui/progress/CStagedProgressUI.h"
 #include "ui/progress/CStagedUIItem.h"
 #include "ui/progress/CStarRatingUI.h"
+#include "ui/rewards/CAnimationBump.h"
 #include "ui/touch/CTouchGrabIndicator.h"
 #include "ui/touch/CTouchGrabInput.h"
 
@@ -136,6 +137,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<CObjectVisibilityController>("CObjectVisibilityController");
     registry.Register<CEffectManagerBase>("CEffectManagerBase");
     registry.Register<CLifeController>("CLifeController");
+    registry.Register<CAnimationBump>("CAnimationBump");
     // UI kit
     registry.Register<CUIAnimations>("CUIAnimations");
     registry.Register<CUIAnimatedFadeIn>("CUIAnimatedFadeIn");

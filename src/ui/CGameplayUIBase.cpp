@@ -20,6 +20,7 @@
 #include "progression/CUserPersistentData.h"
 #include "ui/CEffectManagerBase.h"
 #include "ui/CObjectVisibilityController.h"
+#include "ui/rewards/CPraiseTexts.h"
 
 using platform::Camera;
 using platform::Ref;
@@ -80,6 +81,7 @@ void CGameplayUIBase::ReadFields(platform::FieldReader& fields) {
     fields.Read("SkipButton", SkipButton);
     fields.Read("ShowSessionCoinCountInGamePlay", ShowSessionCoinCountInGamePlay);
     fields.Read("AchivementObject", AchivementObject);
+    RewardFlights.ReadFields(fields);
 }
 
 void CGameplayUIBase::Awake() {
@@ -99,7 +101,7 @@ void CGameplayUIBase::Update() {
     if (ForceFeverModeOff) ShowRequired(FeverModePanel, "FeverModePanel", false);
     if (ForceProgressBarOff) ShowRequired(ProgressBar, "ProgressBar", false);
     if (ShowSessionCoinCountInGamePlay) return;
-    if (const std::optional<int> total = ShownTotalCoins()) {
+    if (const std::optional<int> total = TotalCoins()) {
         SetRequiredText(CollectedCoinsText, "CollectedCoinsText", std::to_string(*total));
     }
 }
@@ -108,10 +110,6 @@ void CGameplayUIBase::LateUpdate() {
     // The app decides when the skip button may show; this only keeps it hidden meanwhile.
     if (SkipButtonHideEnabled) SetShown(SkipButton, false);
 }
-
-void CGameplayUIBase::OnDisable() { StopPendingFlights(); }
-
-void CGameplayUIBase::OnDestroy() { StopPendingFlights(); }
 
 // ---------------------------------------------------------------------------------------------
 // Screen changes
@@ -228,7 +226,7 @@ void CGameplayUIBase::SetCoinCollected(int val) {
 void CGameplayUIBase::SetCoinCollected() {
     std::optional<int> coins;
     if (!ShowSessionCoinCountInGamePlay) {
-        coins = ShownTotalCoins();
+        coins = TotalCoins();
     } else if (const CGameManagerBase* manager = CGameManagerBase::Instance.Get()) {
         coins = manager->GetCoinCollected();
     }
@@ -256,7 +254,7 @@ void CGameplayUIBase::SetItemName(const std::string& val) {
 }
 
 void CGameplayUIBase::UpdateTotalCoins() {
-    if (const std::optional<int> total = ShownTotalCoins()) {
+    if (const std::optional<int> total = TotalCoins()) {
         SetRequiredText(MainMenuTotalCoins, "MainMenuTotalCoins", std::to_string(*total));
     }
 }
@@ -368,86 +366,62 @@ void CGameplayUIBase::SetTapAndDragPositions(Vec3 /*tap_pos_world_space*/,
 // ---------------------------------------------------------------------------------------------
 // Coin flights and the achievement banner
 
-void CGameplayUIBase::StartPointCollectAnim(Vec3 /*position*/, int reward, Vec3 /*screen_offset*/,
-                                            bool /*play_reward_sound*/) {
-    StartCoinFlight(reward, 0.0f);
+void CGameplayUIBase::StartPointCollectAnim(Vec3 position, int reward, Vec3 screen_offset,
+                                            bool play_reward_sound) {
+    RewardFlights.StartPointCollectAnim(position, reward, screen_offset, play_reward_sound);
 }
 
-void CGameplayUIBase::StartPointCollectAnimVeryImportant(Vec3 /*position*/, int reward,
-                                                         Vec3 /*screen_offset*/) {
-    StartCoinFlight(reward, 0.0f);
+void CGameplayUIBase::StartPointCollectAnimVeryImportant(Vec3 position, int reward,
+                                                         Vec3 screen_offset) {
+    RewardFlights.StartPointCollectAnimVeryImportant(position, reward, screen_offset, std::nullopt);
 }
 
-void CGameplayUIBase::StartPointCollectAnimVeryImportant(Vec3 /*position*/, int reward,
-                                                         Vec3 /*screen_offset*/, float mid_delay) {
-    // The text rests at its landing point for `mid_delay` before it travels to the counter.
-    StartCoinFlight(reward, std::max(0.0f, mid_delay));
+void CGameplayUIBase::StartPointCollectAnimVeryImportant(Vec3 position, int reward,
+                                                         Vec3 screen_offset, float mid_delay) {
+    RewardFlights.StartPointCollectAnimVeryImportant(position, reward, screen_offset, mid_delay);
 }
 
-void CGameplayUIBase::StartCoinFlight(int reward, float extra_delay_sec) {
-    // Saved when awarded: a game that ends or is killed while they fly keeps them.
-    CreditCoins(reward);
-    if (!GetSceneObject().ActiveInHierarchy()) return;  // an inactive UI flies nothing
-    const std::uint64_t id = ++last_flight_id_;
-    pending_flights_.push_back(SPendingFlight{id, reward, {}});
-    const platform::RoutineHandle handle =
-        StartRoutine(CoinFlightCr(id, PointCollectFlightSec + extra_delay_sec));
-    const auto it = FindFlight(id);
-    if (it == pending_flights_.end()) return;  // already landed
-    if (handle) {
-        it->Handle = handle;
-    } else {
-        LandCoinFlight(id);  // the routine could not start: the counter catches up now
-    }
+void CGameplayUIBase::StartPointCollectAnimScreenSpace(Vec3 screen_space, int reward,
+                                                       bool play_reward_sound) {
+    RewardFlights.StartPointCollectAnimScreenSpace(screen_space, reward, play_reward_sound);
 }
 
-std::vector<CGameplayUIBase::SPendingFlight>::iterator CGameplayUIBase::FindFlight(
-    std::uint64_t flight_id) {
-    return std::find_if(pending_flights_.begin(), pending_flights_.end(),
-                        [flight_id](const SPendingFlight& f) { return f.Id == flight_id; });
+void CGameplayUIBase::StartBonusCollectAnim(Vec3 position, int reward, Vec3 screen_offset,
+                                            bool play_reward_sound) {
+    RewardFlights.StartBonusCollectAnim(position, reward, screen_offset, play_reward_sound);
 }
 
-platform::Routine CGameplayUIBase::CoinFlightCr(std::uint64_t flight_id, float duration_sec) {
-    co_await platform::Seconds(duration_sec);
-    LandCoinFlight(flight_id);
+void CGameplayUIBase::RewardShowupNotifier(SceneObject& obj) {
+    RewardFlights.RewardShowupNotifier(obj);
 }
 
-void CGameplayUIBase::LandCoinFlight(std::uint64_t flight_id) {
-    const auto it = FindFlight(flight_id);
-    if (it == pending_flights_.end()) return;
-    pending_flights_.erase(it);
-    SetCoinCollected();
+void CGameplayUIBase::RewardShowupNotifier(SceneObject& obj, float mid_delay) {
+    RewardFlights.RewardShowupNotifier(obj, mid_delay);
 }
 
-void CGameplayUIBase::StopPendingFlights() {
-    std::vector<SPendingFlight> cut_short;
-    cut_short.swap(pending_flights_);
-    for (SPendingFlight& flight : cut_short) StopRoutine(flight.Handle);
+void CGameplayUIBase::BonusShowupNotifier(SceneObject& obj) {
+    RewardFlights.BonusShowupNotifier(obj);
 }
 
-std::optional<int> CGameplayUIBase::ShownTotalCoins() const {
-    std::optional<int> total = TotalCoins();
-    if (!total) return total;
-    for (const SPendingFlight& flight : pending_flights_) *total -= flight.Reward;
-    return total;
+void CGameplayUIBase::RewardTransformComplete(SceneObject& obj) {
+    RewardFlights.RewardTransformComplete(obj);
 }
 
-void CGameplayUIBase::CreditCoins(int reward) {
-    // The game manager's persistent data is the one the coins belong to; while a scene goes, the
-    // game manager may already be gone, and the single instance takes them instead.
-    CUserPersistentData* data = nullptr;
-    if (const CGameManagerBase* manager = CGameManagerBase::Instance.Get()) {
-        data = manager->GetUserPersistentData();
-    }
-    if (!data) data = CUserPersistentData::Instance.Get();
-    if (data) data->AddCoins(reward);
+void CGameplayUIBase::BonusTransformComplete(SceneObject& obj) {
+    RewardFlights.BonusTransformComplete(obj);
 }
+
+void CGameplayUIBase::PlayRewardAudio() { RewardFlights.PlayRewardAudio(); }
 
 void CGameplayUIBase::PlayAchivementAnim(const std::string& text) {
+    PlayAchivementAnim(text, platform::Vec4(1.0f));
+}
+
+void CGameplayUIBase::PlayAchivementAnim(const std::string& text, platform::Vec4 col) {
     platform::Log::Info("Achivement: " + text);
     if (platform::Text* banner = AchivementObjectCache.mText.Get()) {
         banner->SetText(text);
-        banner->SetColor(platform::Vec4(1.0f));
+        banner->SetColor(col);
     }
     if (platform::Animation* anim = AchivementObjectCache.mAnimation.Get()) {
         anim->Stop();
@@ -455,7 +429,9 @@ void CGameplayUIBase::PlayAchivementAnim(const std::string& text) {
     }
 }
 
-void CGameplayUIBase::ShowAchivement(int /*successive_hit_count*/) {}
+void CGameplayUIBase::ShowAchivement(int successive_hit_count) {
+    PlayAchivementAnim(CPraiseTexts::ForSuccessiveHits(successive_hit_count));
+}
 
 void CGameplayUIBase::FillAchivementObjectCache() {
     const SceneObject* banner = AchivementObject.Get();

@@ -23,6 +23,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "ui/EUIState.h"
+#include "ui/rewards/CRewardFlights.h"
 
 class CObjectVisibilityController;
 class CUIAnimations;
@@ -79,6 +80,8 @@ public:
     platform::Ref<platform::SceneObject> SkipButton;  // optional
     bool ShowSessionCoinCountInGamePlay = true;
     platform::Ref<platform::SceneObject> AchivementObject;  // optional: the achievement banner
+    // The coin texts, their templates and destinations (fields "RewardText" and on).
+    CRewardFlights RewardFlights{*this};
 
     // --- own state ---
     EUIState UIState = EUIState::Init;  // kept, never advanced
@@ -89,8 +92,6 @@ public:
 
     static constexpr int WinCoinMultiplier = 3;
     static constexpr float WinParticlesFollowCamSec = 3.0f;
-    // A coin flight's jump arc (0.5 s) and travel to the counter (0.35 s).
-    static constexpr float PointCollectFlightSec = 0.85f;
 
     // --- screen changes ---
     void Init();
@@ -135,16 +136,28 @@ public:
                                 platform::Vec3 drag_end_pos_world_space);
 
     // --- coin flights and the achievement banner ---
-    // Each reward is credited to the persistent total at once; its flight only brings the
-    // counters that show the total up to it when it arrives, 0.85 s later.
+    // A reward joins the persistent total when its text reaches the counter, about 0.85 s
+    // later (plus mid_delay); a bonus only bumps its counter. See CRewardFlights.
     void StartPointCollectAnim(platform::Vec3 position, int reward, platform::Vec3 screen_offset,
                                bool play_reward_sound);
     void StartPointCollectAnimVeryImportant(platform::Vec3 position, int reward,
                                             platform::Vec3 screen_offset);
     void StartPointCollectAnimVeryImportant(platform::Vec3 position, int reward,
                                             platform::Vec3 screen_offset, float mid_delay);
+    void StartPointCollectAnimScreenSpace(platform::Vec3 screen_space, int reward,
+                                          bool play_reward_sound);
+    void StartBonusCollectAnim(platform::Vec3 position, int reward, platform::Vec3 screen_offset,
+                               bool play_reward_sound);
+    void RewardShowupNotifier(platform::SceneObject& obj);
+    void RewardShowupNotifier(platform::SceneObject& obj, float mid_delay);
+    void BonusShowupNotifier(platform::SceneObject& obj);
+    void RewardTransformComplete(platform::SceneObject& obj);
+    void BonusTransformComplete(platform::SceneObject& obj);
+    void PlayRewardAudio();
     // Shows `text` on the banner (opaque white) and replays its animation.
     void PlayAchivementAnim(const std::string& text);
+    // The same through the cache, in `col`.
+    void PlayAchivementAnim(const std::string& text, platform::Vec4 col);
     virtual void ShowAchivement(int successive_hit_count);
 
     // --- component steps ---
@@ -153,8 +166,6 @@ public:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
 protected:
     // The object, or null after logging "<field> is not assigned!" (once per field).
@@ -171,11 +182,7 @@ protected:
     platform::Ref<platform::AudioSource> UiAudioSource;
 
 private:
-    struct SPendingFlight {
-        std::uint64_t Id = 0;
-        int Reward = 0;  // already credited; not yet shown
-        platform::RoutineHandle Handle;
-    };
+    friend class CRewardFlights;  // flies the coins with the UI's camera, sound and counter
 
     // The in-play coin counter: this level's coins or the persistent total.
     void SetCoinCollected();
@@ -189,19 +196,8 @@ private:
     platform::Routine PositionWinParticles(platform::Ref<platform::SceneObject> effect,
                                            platform::Ref<platform::Camera> cam, float distance,
                                            float duration_sec);
-    void StartCoinFlight(int reward, float extra_delay_sec);
-    // The pending flight of `flight_id`, or the end when it has landed.
-    std::vector<SPendingFlight>::iterator FindFlight(std::uint64_t flight_id);
-    platform::Routine CoinFlightCr(std::uint64_t flight_id, float duration_sec);
-    void LandCoinFlight(std::uint64_t flight_id);
-    void StopPendingFlights();
-    static void CreditCoins(int reward);
-    // The persistent total less the coins still flying to it, as the counters show it.
-    std::optional<int> ShownTotalCoins() const;
 
     std::vector<std::string> reported_missing_;  // fields already reported
-    std::vector<SPendingFlight> pending_flights_;
-    std::uint64_t last_flight_id_ = 0;
     platform::RoutineHandle win_particles_routine_;
 };
 

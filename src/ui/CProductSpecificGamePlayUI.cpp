@@ -7,6 +7,7 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
+#include "ui/rewards/CPraiseTexts.h"
 
 void CProductSpecificGamePlayUI::ReadFields(platform::FieldReader& fields) {
     CGameplayUIBase::ReadFields(fields);
@@ -60,6 +61,14 @@ void CProductSpecificGamePlayUI::SetRacePosition(int pos) {
     }
 }
 
-void CProductSpecificGamePlayUI::ShowWeaponHitAchivement(int /*successive_hit_count*/) {}
+void CProductSpecificGamePlayUI::ShowWeaponHitAchivement(int successive_hit_count) {
+    PlayAchivementAnim(CPraiseTexts::ForStrikes(successive_hit_count));
+}
 
-void CProductSpecificGamePlayUI::ShowHitAchivement(int /*successive_hit_count*/) {}
+void CProductSpecificGamePlayUI::ShowHitAchivement(int successive_hit_count) {
+    PlayAchivementAnim(CPraiseTexts::ForHits(successive_hit_count));
+}
+
+void CProductSpecificGamePlayUI::PlayWeaponHitAnim(const std::string& text) {
+    PlayAchivementAnim(text);
+}

@@ -26,6 +26,7 @@ public:
 
     virtual void ShowWeaponHitAchivement(int successive_hit_count);
     virtual void ShowHitAchivement(int successive_hit_count);
+    void PlayWeaponHitAnim(const std::string& text);
 
     void ReadFields(platform::FieldReader& fields) override;
     void Awake() override;

@@ -230,23 +230,36 @@ TEST_F(GameFlow, EveryLaunchShowsTheLoadingScreenAtItsFirstLevel) {
     }
 }
 
-// The game quits, or is killed, while the coins of a won level are still flying to the counter:
-// the level already counts as played, and so do its coins.
-TEST_F(GameFlow, QuittingWhileTheCoinsFlyKeepsTheLevelsCoins) {
-    content_.SetSceneList({Entry("Level01"), Entry("Level02")}, false);
-    {
-        GameSession game(content_);
+// The game quits, or is killed, while the coins of a won level fly to the counter: the level
+// already counts as played, but coins join the saved total only when their text arrives.
+TEST_F(GameFlow, QuittingWhileTheCoinsFlyKeepsOnlyTheCoinsThatArrived) {
+    struct Case {
+        const char* name;
+        double quit_after_sec;
+        int saved_coins;
+    };
+    const Case cases[] = {
+        {"still flying (the flight takes 0.85 s)", 0.3, 0},
+        {"arrived", 1.2, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContentCopy content;  // each case starts from a first launch
+        content.SetSceneList({Entry("Level01"), Entry("Level02")}, false);
+        {
+            GameSession game(content);
+            ASSERT_TRUE(game.RunUntilState(EAppState::MainMenuEntered));
+            game.Tap();
+            ASSERT_TRUE(game.RunUntilState(EAppState::WaitLevelFinish, Seconds(1)));
+            ASSERT_TRUE(game.RunUntil([] { return App().AppState != EAppState::WaitLevelFinish; },
+                                      Seconds(20)));
+            game.Frames(Seconds(c.quit_after_sec));
+        }  // the store keeps what the last whole frame wrote, as after a kill
+        GameSession game(content);
         ASSERT_TRUE(game.RunUntilState(EAppState::MainMenuEntered));
-        game.Tap();
-        ASSERT_TRUE(game.RunUntilState(EAppState::WaitLevelFinish, Seconds(1)));
-        ASSERT_TRUE(game.RunUntil([] { return App().AppState != EAppState::WaitLevelFinish; },
-                                  Seconds(20)));
-        game.Frames(Seconds(0.3));  // the flight takes 0.85 s
-    }  // the store keeps what the last whole frame wrote, as after a kill
-    GameSession game(content_);
-    ASSERT_TRUE(game.RunUntilState(EAppState::MainMenuEntered));
-    EXPECT_EQ(game.ActiveScene(), "Level02");
-    EXPECT_EQ(TotalCoins(), 10);
+        EXPECT_EQ(game.ActiveScene(), "Level02");
+        EXPECT_EQ(TotalCoins(), c.saved_coins);
+    }
 }
 
 // Instant mode with two levels in one scene: each way off the first result screen plays the

@@ -352,19 +352,19 @@ TEST(GameManagerResult, AFailWithAReasonTellsTheErrorManagerWhenInTheLevelItHapp
     EXPECT_FALSE(s.game->GetIsLevelWin());
 }
 
-TEST(GameManagerRewards, TheCounterAndTheTotalGrowAtOnceWhileTheUiFliesTheCoins) {
+TEST(GameManagerRewards, TheCounterGrowsAtOnceAndABareUiWithNoTextsToFlySavesTheCoinsAtOnce) {
     LevelScene<> s(0.25);
     auto& data = s.world.CreateObject("Data").AddComponent<gametest::CountingUserData>();
     s.game->CollectReward({0, 0, 0}, 5, {0, 0, 0}, true);
     EXPECT_EQ(s.game->GetCoinCollected(), 5) << "no UI: the counter alone";
 
     s.world.CreateObject("UI").AddComponent<CGameplayUIBase>();
-    testsupport::LogCapture log;  // the bare UI reports the panels it lacks
+    testsupport::LogCapture log;  // the bare UI reports the panels and templates it lacks
     s.game->CollectReward({0, 0, 0}, 3, {0, 0, 0}, false);
     s.game->CollectRewardVeryImportant({0, 0, 0}, 4, {0, 0, 0});
     s.game->CollectRewardVeryImportant({0, 0, 0}, 6, {0, 0, 0}, 0.5f);
     EXPECT_EQ(s.game->GetCoinCollected(), 18);
-    EXPECT_EQ(data.Credited, (std::vector<int>{3, 4, 6})) << "saved while they fly";
+    EXPECT_EQ(data.Credited, (std::vector<int>{3, 4, 6})) << "no text to fly them";
     s.Frames(6);
     EXPECT_EQ(data.Credited, (std::vector<int>{3, 4, 6})) << "and not again on arrival";
 }
