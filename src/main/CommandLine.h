@@ -59,6 +59,8 @@ struct CommandLineOptions {
     // Empty: no screenshots (and, headless, no GL at all).
     std::filesystem::path ScreenshotDir{};
     std::optional<double> ScreenshotEverySeconds{};
+    // Settings of the simulated ads network over the content's, as a JSON object. Empty: none.
+    std::optional<std::string> Ads{};
     // The frame (and window) size; empty: 540 x 960.
     std::optional<FrameSize> Size{};
     bool Help = false;

@@ -38,6 +38,9 @@
 #include "progression/CUserPersistentData.h"
 #include "progression/upgrade/CGenericUpgradeCostCalculator.h"
 #include "progression/upgrade/CUpgradableObjectBase.h"
+#include "platform/sdk/ads/SimulatedAdView.h"
+#include "platform/sdk/ads/SimulatedAdsNetwork.h"
+#include "services/ads/CAdsManager.h"
 #include "services/haptics/CBuzzHapticImplementor.h"
 #include "services/haptics/CVibrationManager.h"
 #include "ui/CEffectManagerBase.h"
@@ -105,6 +108,9 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     // Services
     registry.Register<CVibrationManager>("CVibrationManager");
     registry.Register<CBuzzHapticImplementor>("CBuzzHapticImplementor");
+    registry.Register<CAdsManager>("CAdsManager");
+    registry.Register<platform::SimulatedAdsNetwork>("SimulatedAdsNetwork");
+    registry.Register<platform::SimulatedAdView>("SimulatedAdView");
     // UI
     registry.Register<CProductSpecificGamePlayUI>("CProductSpecificGamePlayUI");
     registry.Register<CObjectVisibilityController>("CObjectVisibilityController");

@@ -6,6 +6,7 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "services/ads/EAdType.h"
 
 class CAnalyticsManager : public platform::Component {
 public:
@@ -31,5 +32,11 @@ public:
     virtual void LogLevelLoaded() {}
     virtual void LogSpecialLevelStart(const std::string& /*special_level_name*/) {}
     virtual void LogAppReviewDisplay() {}
+    virtual void LogAdRequest(EAdType /*ad_type*/, const std::string& /*placement_id*/) {}
+    virtual void LogAdDiplayed(EAdType /*ad_type*/, const std::string& /*placement_id*/) {}
+    virtual void LogAdClosed(EAdType /*ad_type*/, const std::string& /*placement_id*/) {}
+    virtual void LogAdClicked(EAdType /*ad_type*/, const std::string& /*placement_id*/) {}
+    virtual void LogAdFailed(EAdType /*ad_type*/, const std::string& /*placement_id*/) {}
+    virtual void LogRewardFromRewardedAd(const std::string& /*placement_id*/, int /*reward*/) {}
     virtual int GetSceenTouchZone(platform::Vec3 /*mouse_pos*/) { return 0; }
 };
