@@ -140,12 +140,8 @@ void CAdsManager::ShowIntersitialAd(EPlacementId placement) {
 void CAdsManager::ShowRewardedVideoAd(EPlacementId placement, int item_type) {
     if (!CanRequest()) return;
     if (auto* analytics = Analytics()) {
-        const int reported = static_cast<int>(placement) + item_type;
-        CAppBase* app = CAppBase::Instance.Get();
-        // Without an application (no level scene yet) the sum is reported as it is.
-        analytics->LogAdRequest(
-            EAdType::RewardedVideo,
-            app ? app->GetRewardVideoAnalyticsPlacementId(reported) : std::to_string(reported));
+        analytics->LogAdRequest(EAdType::RewardedVideo,
+                                RewardedAnalyticsPlacement(placement, item_type));
     }
     AdsProvider->ShowRewardedVideo(ShowParams<platform::CRewardedAdsShowParamsBase>(placement));
     LastPlacementIdInRewarded = placement;
@@ -195,10 +191,16 @@ bool CAdsManager::GetHasRewardedVideoReady() {
 
 // ---- outcomes -----------------------------------------------------------------------------
 
-std::string CAdsManager::RewardedAnalyticsPlacement() const {
-    const int reported = static_cast<int>(LastPlacementIdInRewarded) + LastItemTypeRewardedVideoAd;
+std::string CAdsManager::RewardedAnalyticsPlacement(EPlacementId placement, int item_type) {
+    const int reported = static_cast<int>(placement) + item_type;
+    // The application's naming (a game may change it); before a level scene, its default.
     CAppBase* app = CAppBase::Instance.Get();
-    return app ? app->GetRewardVideoAnalyticsPlacementId(reported) : std::to_string(reported);
+    return app ? app->GetRewardVideoAnalyticsPlacementId(reported)
+               : CPlacementMapper::GetRewardedVideoName(reported);
+}
+
+std::string CAdsManager::RewardedAnalyticsPlacement() const {
+    return RewardedAnalyticsPlacement(LastPlacementIdInRewarded, LastItemTypeRewardedVideoAd);
 }
 
 std::string CAdsManager::InterstitialAnalyticsPlacement() const {

@@ -78,6 +78,7 @@ private:
     platform::Routine ShowBannerWhenReadyCr(EPlacementId placement);
     // The placement of the last rewarded request as analytics names it.
     std::string RewardedAnalyticsPlacement() const;
+    static std::string RewardedAnalyticsPlacement(EPlacementId placement, int item_type);
     std::string InterstitialAnalyticsPlacement() const;
     void Publish(EAdType type, EAdsDeliveryStatus status, CRewardBase reward = {});
     // "<text><id>time: <game time>"

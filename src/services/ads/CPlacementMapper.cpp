@@ -41,3 +41,14 @@ std::string CPlacementMapper::GetName(EPlacementId placement) {
     if (const PlacementNames* entry = Find(placement)) return entry->Name;
     return std::to_string(static_cast<int>(placement));
 }
+
+std::string CPlacementMapper::GetRewardedVideoName(int placement_plus_item_type) {
+    switch (static_cast<EPlacementId>(placement_plus_item_type)) {
+        case EPlacementId::CoinMultiplierRewardedVideo:
+        case EPlacementId::ItemUpgradeRewardedVideo:
+        case EPlacementId::SpecialSceneRewardedVideo:
+            return GetName(static_cast<EPlacementId>(placement_plus_item_type));
+        default:
+            return std::to_string(placement_plus_item_type);
+    }
+}
