@@ -48,24 +48,11 @@ async function storePrefs(page, values) {
   await page.addInitScript((prefs) => localStorage.setItem("carryon:prefs", prefs), text);
 }
 
-// The result screen, once the player has closed the level-end ad (its close button shows after
-// a few seconds).
-async function waitForResult(page) {
-  for (;;) {
-    const state = await b.waitForState(page, (s) => RESULT.includes(s.appState) || s.buttons.adClose, {
-      what: "the result",
-    });
-    if (RESULT.includes(state.appState)) return state;
-    await b.tapButton(page, "adClose");
-    await b.waitForState(page, (s) => !s.buttons.adClose, { what: "the ad to close" });
-  }
-}
-
 async function playToResult(page) {
   await b.waitForState(page, (s) => s.appState === MENU, { what: "the menu" });
   await b.tap(page);
   const playing = await b.waitForState(page, (s) => s.appState === PLAYING, { what: "a level" });
-  const result = await waitForResult(page);
+  const result = await b.waitForResult(page, RESULT);
   return { playing, result };
 }
 
@@ -158,7 +145,7 @@ describe("a returning player with vibration switched off and a full localStorage
   });
 
   test("the level plays on to its result, without a vibration; the full storage is reported once", async () => {
-    const result = await waitForResult(page);
+    const result = await b.waitForResult(page, RESULT);
     assert.ok(result.coins > 0);
     assert.deepEqual(await vibrations(page), []);
     const quota = problems.filter((line) => line.includes("QuotaExceededError"));
