@@ -42,7 +42,7 @@ async function memoryOverTenLevels(browser, url) {
   for (let level = 0; level < 10; ++level) {
     await b.waitForState(page, (s) => s.appState === 3, { what: "the menu" });
     await b.tap(page);
-    await b.waitForState(page, (s) => [18, 19, 22].includes(s.appState), { what: "the result" });
+    await b.waitForResult(page, [18, 19, 22]);
     await page.waitForTimeout(1500);
     await b.tap(page, 195, 685);
   }

@@ -18,6 +18,7 @@
 #include "platform/scene/content/ContentReport.h"
 #include "platform/scene/content/EngineComponents.h"
 #include "platform/scene/content/Scenes.h"
+#include "platform/sdk/ads/SimulatedAdsNetwork.h"
 #include "platform/storage/FilePrefBackend.h"
 #include "platform/storage/MemoryPrefBackend.h"
 #include "platform/ui/draw/UiPainter.h"
@@ -61,6 +62,11 @@ bool Application::Start(platform::World& world, std::string& error) {
     if (options_.ExportSceneInfo) CSceneManagerBase::RequestSceneInfoExportOnce();
     if (options_.ImportSceneInfo) CSceneManagerBase::RequestSceneInfoImportOnce();
     CFPSCounter::ShowForThisRun = options_.ShowFps;
+    // Set afresh by every run, so that one run's --ads does not reach the next.
+    if (!platform::SimulatedAdsNetwork::UseSettingsOverride(options_.Ads.value_or(""), error)) {
+        error = "--ads: " + error;
+        return false;
+    }
     StartWatchingAndBot(world);
     return LoadStartupScene(world, error);
 }

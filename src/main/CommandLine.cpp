@@ -198,6 +198,11 @@ const std::vector<OptionRule>& Rules() {
              "show the frame rate in the bottom left corner of every level (left Command, left "
              "Shift and F switch it on and off)",
              &Options::ShowFps),
+        Text("--ads", "JSON", "a JSON object of ads settings",
+             "settings of the simulated ads network over the content's, such as "
+             "'{\"FillRate\": 0.5, \"RewardedOutcome\": \"FailsToDisplay\"}' (see "
+             "docs/ads.md)",
+             &Options::Ads),
         Size("--size", "WxH",
              "frame size in pixels, of the window or of a headless run and its shots "
              "(default 540x960, portrait; headless without shots: 1080x1920)",

@@ -61,6 +61,8 @@ struct CommandLineOptions {
     std::optional<double> ScreenshotEverySeconds{};
     // Show the frame-rate counter of every level scene.
     bool ShowFps = false;
+    // Settings of the simulated ads network over the content's, as a JSON object. Empty: none.
+    std::optional<std::string> Ads{};
     // The frame (and window) size; empty: 540 x 960.
     std::optional<FrameSize> Size{};
     bool Help = false;

@@ -44,6 +44,9 @@
 #include "services/analytics/CFacebookAnalyticsManager.h"
 #include "services/analytics/CGameAnalyticsImplementor.h"
 #include "services/analytics/CZephAnayticsSuiteImplementor.h"
+#include "platform/sdk/ads/SimulatedAdView.h"
+#include "platform/sdk/ads/SimulatedAdsNetwork.h"
+#include "services/ads/CAdsManager.h"
 #include "services/haptics/CBuzzHapticImplementor.h"
 #include "services/haptics/CVibrationManager.h"
 #include "services/performance/CErrorManagerBase.h"
@@ -132,6 +135,9 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<CZephAnayticsSuiteImplementor>("CZephAnayticsSuiteImplementor");
     registry.Register<CFacebookAnalyticsManager>("CFacebookAnalyticsManager");
     registry.Register<CAdjustAnalyticsManager>("CAdjustAnalyticsManager");
+    registry.Register<CAdsManager>("CAdsManager");
+    registry.Register<platform::SimulatedAdsNetwork>("SimulatedAdsNetwork");
+    registry.Register<platform::SimulatedAdView>("SimulatedAdView");
     // UI
     registry.Register<CProductSpecificGamePlayUI>("CProductSpecificGamePlayUI");
     registry.Register<CObjectVisibilityController>("CObjectVisibilityController");

@@ -80,6 +80,7 @@ void ContentCopy::MakeTheFirstLevelARun() const {
 
 GameSession::GameSession(const ContentCopy& content, CommandLineOptions options) {
     options.Headless = true;
+    if (!options.Ads) options.Ads = ViewerClosesInterstitials;
     options.DataDir = content.Data();
     options.ContentDir = content.Content();
     platform::WorldConfig config = testsupport::FixedFrames(FrameSeconds);
@@ -128,10 +129,12 @@ bool GameSession::RunUntilState(EAppState state, int max_frames) {
 }
 
 void GameSession::Tap() {
-    const platform::Vec2 centre{world_->GetScreen().Width * 0.5f,
-                                world_->GetScreen().Height * 0.5f};
+    Tap({world_->GetScreen().Width * 0.5f, world_->GetScreen().Height * 0.5f});
+}
+
+void GameSession::Tap(platform::Vec2 position) {
     const std::int64_t next = world_->Time().FrameCount() + 1;
-    taps_ = platform::InputScript().Press(next, centre).Release(next + 1, centre);
+    taps_ = platform::InputScript().Press(next, position).Release(next + 1, position);
 }
 
 std::string GameSession::ActiveScene() const {

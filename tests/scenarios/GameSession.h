@@ -59,6 +59,11 @@ private:
 class GameSession {
 public:
     static constexpr double FrameSeconds = 1.0 / 60.0;
+    // The ads network's settings of a session whose options set none: an interstitial closes
+    // itself when its close button shows, as if the player hit it, so that a level played to its
+    // result gets there with the shipped start-up scene. Options with Ads = "" keep the content's.
+    static constexpr const char* ViewerClosesInterstitials =
+        R"({"InterstitialOutcome": "ClosedByViewer"})";
 
     // Launches: the start-up scene is built; no frame has run yet.
     GameSession(const ContentCopy& content, CommandLineOptions extra = {});
@@ -74,8 +79,10 @@ public:
     // Runs frames until `done` holds after one (true) or `max_frames` have run (false).
     bool RunUntil(const std::function<bool()>& done, int max_frames = 60 * 60);
     bool RunUntilState(EAppState state, int max_frames = 60 * 60);
-    // A full tap (pressed on one frame, released on the next) at the middle of the screen.
+    // A full tap (pressed on one frame, released on the next) at the middle of the screen, or at
+    // `position` (screen pixels, origin bottom-left).
     void Tap();
+    void Tap(platform::Vec2 position);
     // The app states seen at the end of each frame so far, without repeats.
     const std::vector<EAppState>& StatesSeen() const { return states_; }
     std::string ActiveScene() const;

@@ -77,6 +77,19 @@ async function waitForState(page, accept, { timeout = 120000, what = "the state"
   }
 }
 
+// A state of `results` (the result screens' app states), once the player has closed the ads that
+// come before it: the level-end interstitial's close button shows after a few seconds.
+async function waitForResult(page, results) {
+  for (;;) {
+    const state = await waitForState(page, (s) => results.includes(s.appState) || s.buttons.adClose, {
+      what: "the result",
+    });
+    if (results.includes(state.appState)) return state;
+    await tapButton(page, "adClose");
+    await waitForState(page, (s) => !s.buttons.adClose, { what: "the ad to close" });
+  }
+}
+
 async function firstFrame(page) {
   await page.waitForFunction(() => document.getElementById("loading").style.display === "none", null, {
     timeout: 60000,
@@ -133,6 +146,7 @@ module.exports = {
   openPhone,
   gameState,
   waitForState,
+  waitForResult,
   afterFrames,
   firstFrame,
   tap,

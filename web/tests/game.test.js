@@ -52,7 +52,7 @@ async function playToResult(page) {
   await b.waitForState(page, (s) => s.appState === MENU, { what: "the menu" });
   await b.tap(page);
   const playing = await b.waitForState(page, (s) => s.appState === PLAYING, { what: "a level" });
-  const result = await b.waitForState(page, (s) => RESULT.includes(s.appState), { what: "the result" });
+  const result = await b.waitForResult(page, RESULT);
   return { playing, result };
 }
 
@@ -145,7 +145,7 @@ describe("a returning player with vibration switched off and a full localStorage
   });
 
   test("the level plays on to its result, without a vibration; the full storage is reported once", async () => {
-    const result = await b.waitForState(page, (s) => RESULT.includes(s.appState), { what: "the result" });
+    const result = await b.waitForResult(page, RESULT);
     assert.ok(result.coins > 0);
     assert.deepEqual(await vibrations(page), []);
     const quota = problems.filter((line) => line.includes("QuotaExceededError"));

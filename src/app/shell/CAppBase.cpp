@@ -17,6 +17,7 @@
 #include "progression/CUserPersistentData.h"
 #include "services/ads/CAdsManager.h"
 #include "services/ads/CAdsObserverArgs.h"
+#include "services/ads/CPlacementMapper.h"
 #include "services/analytics/CAnalyticsManager.h"
 #include "services/haptics/CVibrationManager.h"
 #include "services/performance/CErrorManagerBase.h"
@@ -447,16 +448,7 @@ void CAppBase::HandleVibration() {
 }
 
 std::string CAppBase::GetRewardVideoAnalyticsPlacementId(int placement) {
-    switch (static_cast<EPlacementId>(placement)) {
-        case EPlacementId::CoinMultiplierRewardedVideo:
-            return "CoinMultiplierRewardedVideo";
-        case EPlacementId::ItemUpgradeRewardedVideo:
-            return "ItemUpgradeRewardedVideo";
-        case EPlacementId::SpecialSceneRewardedVideo:
-            return "SpecialSceneRewardedVideo";
-        default:
-            return std::to_string(placement);
-    }
+    return CPlacementMapper::GetRewardedVideoName(placement);
 }
 
 CLevelManagerBase* CAppBase::GetLevelManager() const { return LevelManager.Get(); }

@@ -42,6 +42,7 @@ void AutoplayBot::Detach(platform::World& world) {
 void AutoplayBot::AfterLateUpdate(platform::World& world) {
     CAppBase* app = CAppBase::Instance.Get();
     if (!app || done_) return;
+    if (HandleAdBreak(world)) return;
     if (watcher_.StageNumber() != stage_seen_) {
         stage_seen_ = watcher_.StageNumber();
         OnStageBegun();
@@ -60,6 +61,16 @@ void AutoplayBot::AfterLateUpdate(platform::World& world) {
             OnResult(world, *app);
             break;
     }
+}
+
+bool AutoplayBot::HandleAdBreak(platform::World& world) {
+    const AdBreakPlayer::Step step = ad_break_.Act(world);
+    if (!step.AdShowing) return false;
+    const std::optional<DragDriver::PointerEvent> lift = steering_.Stop();
+    Send(world, lift);
+    // A tap only once the steering finger is up and the last tap is over.
+    if (step.Tap && !lift && taps_.Done(world.Time().FrameCount() + 1)) Tap(world, *step.Tap);
+    return true;
 }
 
 void AutoplayBot::OnStageBegun() {

@@ -5,10 +5,12 @@
 // and on the result screen, once the level watcher has written the level down, takes the next
 // level: on a won level it taps the NEXT button, so that a recording of its pointer plays the
 // same run again; on a lost one (whose screen has no such button) it calls the handler the
-// button calls. After the number of levels asked for it asks the host to end the run.
+// button calls. An ad that covers the game is left to AdBreakPlayer. After the number of levels
+// asked for it asks the host to end the run.
 #include <cstdint>
 #include <optional>
 
+#include "main/autoplay/AdBreakPlayer.h"
 #include "main/autoplay/DragDriver.h"
 #include "main/autoplay/LevelWatcher.h"
 #include "main/autoplay/RunSteering.h"
@@ -44,6 +46,8 @@ public:
 
 private:
     void Act(platform::World& world, CAppBase& app);
+    // True while a full-screen ad is up, which the bot then deals with alone.
+    bool HandleAdBreak(platform::World& world);
     void OnStageBegun();
     void OnMenu(platform::World& world, const CAppBase& app);
     void OnResult(platform::World& world, CAppBase& app);
@@ -56,6 +60,7 @@ private:
     std::optional<int> levels_;
     LevelWatcher& watcher_;
     RunSteering steering_;
+    AdBreakPlayer ad_break_;
     std::int64_t stage_seen_ = -1;
     bool done_ = false;
     bool next_tapped_ = false;

@@ -1,7 +1,8 @@
 // What the browser tests read of the game, in the test page only, as one JSON object: the app
 // state, the level text and the coins; the frame count; the pointer as the game reads it;
-// where the result screens' buttons are; and the runner, when the level has one. Places are in
-// CSS pixels of the canvas from its top-left corner, the units a test taps in.
+// where the result screens' buttons (and the close button of a shown ad) are; and the runner, when
+// the level has one. Places are in CSS pixels of the canvas from its top-left corner, the units a
+// test taps in.
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/host/PointerPixels.h"
 #include "platform/host/web/WebHost.h"
 #include "platform/scene/World.h"
+#include "platform/sdk/ads/SimulatedAdsNetwork.h"
 #include "platform/spline/TrackSplineComponent.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -49,18 +51,27 @@ nlohmann::json ButtonRect(const platform::Ref<platform::SceneObject>& panel, con
             {"height", bottom_right.y - top_left.y}};
 }
 
+// The full-screen ad of the ads network's overlay (shown or not); empty without one.
+platform::Ref<platform::SceneObject> AdFullScreen() {
+    const platform::SimulatedAdsNetwork* network = platform::SimulatedAdsNetwork::Instance.Get();
+    const platform::SimulatedAdView* view = network ? network->View.Get() : nullptr;
+    return view ? view->FullScreen : platform::Ref<platform::SceneObject>();
+}
+
 nlohmann::json Buttons(const CGameplayUIBase* ui, const platform::PixelScale& scale) {
     if (!ui) return nlohmann::json::object();
     return {{"next", ButtonRect(ui->PanalGameEndWithSuccess, "NextButton", scale)},
             {"multiply", ButtonRect(ui->PanalGameEndWithSuccess, "MultiplyButton", scale)},
-            {"restart", ButtonRect(ui->PanalGameEndWithFail, "RestartButton", scale)}};
+            {"restart", ButtonRect(ui->PanalGameEndWithFail, "RestartButton", scale)},
+            {"adClose", ButtonRect(AdFullScreen(), "CloseButton", scale)}};
 }
 
 // Where the level's runner is (world metres, and its sideways offset from the track's nearest
 // centre point, which steering sets), its steering command and its stack; null in a level
 // without one.
 nlohmann::json RunnerState() {
-    const auto* processor = CProductSpecificLevelProcessor::ProductSpecificLevelProcessorInstance.Get();
+    const auto* processor =
+        CProductSpecificLevelProcessor::ProductSpecificLevelProcessorInstance.Get();
     const CPlayer* runner = processor ? processor->Player.Get() : nullptr;
     if (!runner) return nullptr;
     const platform::Vec3 position = runner->GetTransform().Position();

@@ -1,18 +1,12 @@
 #pragma once
 // The notification published on the ads-status subject for every ads callback.
-#include <string>
-
 #include "app/subjects/CObserverArgs.h"
+#include "platform/sdk/ads/CRewardBase.h"
 #include "services/ads/EAdType.h"
 #include "services/ads/EAdsDeliveryStatus.h"
 #include "services/ads/EPlacementId.h"
 
-// The reward the network reports for a watched rewarded video.
-struct CRewardBase {
-    std::string Label;
-    int Amount = 0;
-    bool IsValid = false;
-};
+using CRewardBase = platform::CRewardBase;
 
 class CAdsObserverArgs : public CObserverArgs {
 public:

@@ -23,6 +23,7 @@ struct SAnalyticsContext {
     int Score = 0;
     float TimeSinceLevelLoadSec = 0.0f;
 };
+#include "services/ads/EAdType.h"
 
 class CAnalyticsManager : public platform::Component {
 public:

@@ -76,8 +76,9 @@ TEST(Replay, ABotRunPlayedFromItsRecordingIsTheSameRunFrameByFrame) {
     const std::string digest = ReadFile(files / "recorded.digest");
     const std::string recording = ReadFile(files / "run.txt");
     EXPECT_GT(LineCount(digest), 600) << "two levels, both taken through the NEXT button";
-    // The header, a tap to start each level and one on NEXT between them, the end.
-    EXPECT_EQ(LineCount(recording), 8) << recording;
+    // The header, a tap to start each level, one on the close button of each level's
+    // interstitial, one on NEXT between the levels, the end.
+    EXPECT_EQ(LineCount(recording), 12) << recording;
     EXPECT_EQ(FirstDifference(digest, ReadFile(files / "replayed.digest")), "");
     EXPECT_EQ(FirstDifference(recording, ReadFile(files / "again.txt")), "");
     EXPECT_EQ(ReadFile(files / "data" / Application::PrefsFileName),
