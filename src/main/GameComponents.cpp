@@ -40,6 +40,10 @@
 #include "progression/upgrade/CUpgradableObjectBase.h"
 #include "services/haptics/CBuzzHapticImplementor.h"
 #include "services/haptics/CVibrationManager.h"
+#include "services/sound/CAudioPlayer.h"
+#include "services/sound/CAudioSourceHolder.h"
+#include "services/sound/CProductSpecificSoundEffects.h"
+#include "services/sound/CSoundManager.h"
 #include "ui/CEffectManagerBase.h"
 #include "ui/CLifeController.h"
 #include "ui/CObjectVisibilityController.h"
@@ -105,6 +109,10 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     // Services
     registry.Register<CVibrationManager>("CVibrationManager");
     registry.Register<CBuzzHapticImplementor>("CBuzzHapticImplementor");
+    registry.Register<CSoundManager>("CSoundManager");
+    registry.Register<CAudioPlayer>("CAudioPlayer");
+    registry.Register<CAudioSourceHolder>("CAudioSourceHolder");
+    registry.Register<CProductSpecificSoundEffects>("CProductSpecificSoundEffects");
     // UI
     registry.Register<CProductSpecificGamePlayUI>("CProductSpecificGamePlayUI");
     registry.Register<CObjectVisibilityController>("CObjectVisibilityController");

@@ -43,6 +43,7 @@ void LogNotAssigned(std::string_view field) {
 // Fields and component steps
 
 void CGameplayUIBase::ReadFields(platform::FieldReader& fields) {
+    RewardEffect.ReadField(fields, "RewardEffect");
     fields.Read("GameResultTextSuccess", GameResultTextSuccess);
     fields.Read("GameResultTextFail", GameResultTextFail);
     fields.Read("FeverModePanel", FeverModePanel);
@@ -369,8 +370,13 @@ void CGameplayUIBase::SetTapAndDragPositions(Vec3 /*tap_pos_world_space*/,
 // Coin flights and the achievement banner
 
 void CGameplayUIBase::StartPointCollectAnim(Vec3 /*position*/, int reward, Vec3 /*screen_offset*/,
-                                            bool /*play_reward_sound*/) {
+                                            bool play_reward_sound) {
     StartCoinFlight(reward, 0.0f);
+    if (play_reward_sound) PlayRewardAudio();
+}
+
+void CGameplayUIBase::PlayRewardAudio() {
+    if (platform::AudioSource* source = UiAudioSource.Get()) RewardEffect.PlayNext(*source);
 }
 
 void CGameplayUIBase::StartPointCollectAnimVeryImportant(Vec3 /*position*/, int reward,

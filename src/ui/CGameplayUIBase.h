@@ -22,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "services/sound/CAudioVariant.h"
 #include "ui/EUIState.h"
 
 class CObjectVisibilityController;
@@ -143,6 +144,8 @@ public:
                                             platform::Vec3 screen_offset);
     void StartPointCollectAnimVeryImportant(platform::Vec3 position, int reward,
                                             platform::Vec3 screen_offset, float mid_delay);
+    // The next clip of the reward sound list on the UI's audio source.
+    void PlayRewardAudio();
     // Shows `text` on the banner (opaque white) and replays its animation.
     void PlayAchivementAnim(const std::string& text);
     virtual void ShowAchivement(int successive_hit_count);
@@ -169,6 +172,8 @@ protected:
 
     platform::Ref<platform::Camera> Cam;
     platform::Ref<platform::AudioSource> UiAudioSource;
+    // The reward sound list.
+    CAudioVariant RewardEffect;
 
 private:
     struct SPendingFlight {
