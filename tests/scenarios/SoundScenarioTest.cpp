@@ -56,8 +56,8 @@ TEST(SoundScenario, TheMomentsOfARunPlayTheirSoundsAndTheSoundSettingHoldsThemFr
     ContentCopy content;
     SoundJournal journal;
     PlayTheRunToItsResult(content);
-    for (const char* clip : {"Button", "PickUp", "Pack", "ConveyorDrop", "TowerPlace", "TakeOff",
-                             "WinJingle"}) {
+    for (const char* clip :
+         {"Button", "PickUp", "Pack", "ConveyorDrop", "TowerPlace", "TakeOff", "WinJingle"}) {
         EXPECT_TRUE(journal.Heard(clip)) << clip;
     }
     EXPECT_FALSE(journal.Heard("Fail"));

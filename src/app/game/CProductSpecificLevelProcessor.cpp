@@ -142,8 +142,8 @@ void CProductSpecificLevelProcessor::StepWaitForSpline() {
 
 void CProductSpecificLevelProcessor::EndLevelWith(EEndGameState result, EHapticTypes haptic) {
     if (auto* vibration = CVibrationManager::Instance.Get()) vibration->Haptic(haptic);
-    CProductSpecificSoundEffects::PlayOfInstance(result == EEndGameState::Win ? EGameSound::LevelWin
-                                                                             : EGameSound::LevelFail);
+    CProductSpecificSoundEffects::PlayOfInstance(
+        result == EEndGameState::Win ? EGameSound::LevelWin : EGameSound::LevelFail);
     if (auto* game = CGameManagerBase::Instance.Get()) game->SetEndGameState(result);
     LevelState = ELevelStates::EndGame;
 }

@@ -8,8 +8,8 @@ void CAudioPlayer::Awake() { mAudioSource = GetComponent<platform::AudioSource>(
 void CAudioPlayer::PlayNext(platform::AudioSource& src) {
     const float now = src.Time().TimeSinceStart();
     const std::optional<std::size_t> index =
-        CAudioVariant::NextIndex(StartAtStartupWhenTimeoutExceeded, TimeoutSecond, Ind,
-                                 LastTimeSec, now, PlayList.Clips.size());
+        CAudioVariant::NextIndex(StartAtStartupWhenTimeoutExceeded, TimeoutSecond, Ind, LastTimeSec,
+                                 now, PlayList.Clips.size());
     if (!index) return;
     const CAudioVariantSource& variant = PlayList.Clips[*index];
     src.SetClip(variant.Clip);

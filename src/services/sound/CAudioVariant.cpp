@@ -5,9 +5,8 @@
 #include "platform/core/Random.h"
 #include "platform/scene/FieldReader.h"
 
-std::optional<std::size_t> CAudioVariant::NextIndex(bool restart_after_timeout,
-                                                    float timeout_sec, int& ind,
-                                                    float last_time_sec, float now_sec,
+std::optional<std::size_t> CAudioVariant::NextIndex(bool restart_after_timeout, float timeout_sec,
+                                                    int& ind, float last_time_sec, float now_sec,
                                                     std::size_t count) {
     if (restart_after_timeout && now_sec - last_time_sec > timeout_sec) ind = 0;
     if (count == 0) return std::nullopt;

@@ -45,7 +45,8 @@ void CProductSpecificSoundEffects::ListenToWidgetClicks(platform::SceneObject& r
     // Once, before the first frame: widgets made later (none in this game) stay quiet.
     const platform::Ref<CProductSpecificSoundEffects> self(this);
     const auto click = [self] {
-        if (CProductSpecificSoundEffects* effects = self.Get()) effects->Play(EGameSound::ButtonClick);
+        if (CProductSpecificSoundEffects* effects = self.Get())
+            effects->Play(EGameSound::ButtonClick);
     };
     for (platform::Button* button : root.GetComponentsInChildren<platform::Button>(true)) {
         button->OnClick().AddListener(click);

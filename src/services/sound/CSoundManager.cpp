@@ -14,8 +14,9 @@ void CSoundManager::StopSound(platform::AudioSource& audio_source,
                               const platform::AudioClipPtr& /*clip*/, float fadeout_duration_sec,
                               float target_volume) {
     if (fadeout_duration_sec > 0.0f) {
-        StartRoutine(CFadeAudioSource::StartFade(platform::Ref<platform::AudioSource>(&audio_source),
-                                                 fadeout_duration_sec, target_volume));
+        StartRoutine(
+            CFadeAudioSource::StartFade(platform::Ref<platform::AudioSource>(&audio_source),
+                                        fadeout_duration_sec, target_volume));
     } else {
         audio_source.Stop();
     }

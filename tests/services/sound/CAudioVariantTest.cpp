@@ -135,7 +135,8 @@ TEST(AudioVariant, ARandomPickFollowsTheWorldsSeedAndNeverRepeatsTheLastVariant)
     const Clips first = RandomPlays(7, 24);
     EXPECT_EQ(RandomPlays(7, 24), first) << "the same seed, the same sounds";
     bool another_differs = false;
-    for (std::uint64_t seed = 8; seed < 12; ++seed) another_differs |= RandomPlays(seed, 24) != first;
+    for (std::uint64_t seed = 8; seed < 12; ++seed)
+        another_differs |= RandomPlays(seed, 24) != first;
     EXPECT_TRUE(another_differs);
     for (std::size_t i = 1; i < first.size(); ++i) {
         EXPECT_NE(first[i], first[i - 1]) << "play " << i;
