@@ -1,6 +1,5 @@
 #include "services/sound/CProductSpecificSoundEffects.h"
 
-#include "platform/core/Log.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -30,10 +29,10 @@ void CProductSpecificSoundEffects::ReadFields(platform::FieldReader& fields) {
 
 void CProductSpecificSoundEffects::Awake() {
     Instance = platform::Ref<CProductSpecificSoundEffects>(this);
-    source_ = GetComponent<platform::AudioSource>();
-    if (!source_.Get()) {
-        platform::Log::Error("CProductSpecificSoundEffects on \"" + Name() +
-                             "\" needs an AudioSource on its object; the game stays silent");
+    for (platform::Ref<platform::AudioSource>& source : sources_) {
+        platform::AudioSource& added = GetSceneObject().AddComponent<platform::AudioSource>();
+        added.SetPlayOnAwake(false);
+        source = &added;
     }
 }
 
@@ -58,8 +57,9 @@ void CProductSpecificSoundEffects::ListenToWidgetClicks(platform::SceneObject& r
 
 void CProductSpecificSoundEffects::Play(EGameSound sound) {
     const auto index = static_cast<std::size_t>(sound);
-    platform::AudioSource* source = source_.Get();
-    if (index >= MomentCount || !source) return;
+    if (index >= MomentCount) return;
+    platform::AudioSource* source = sources_[index].Get();
+    if (!source) return;
     Moment& moment = Moments[index];
     if (moment.PickAtRandom) {
         moment.Variants.PlayRandom(*source);

@@ -1,9 +1,10 @@
 #pragma once
-// This game's sound effects: one variant list per moment of the game (EGameSound), played on
-// the component's own audio source. Gameplay asks the single instance to play a moment; a scene
-// without one stays silent. A list may pick its variants at random ("PickAtRandom") rather than
-// in turn, with the world's seeded generator so runs stay reproducible. Every button and toggle
-// below ClickSoundWidgets clicks when pressed.
+// This game's sound effects: one variant list per moment of the game (EGameSound), each played
+// on an audio source of its own (added at creation), so that one moment's volume and pitch never
+// change another's sound while it plays. Gameplay asks the single instance to play a moment; a
+// scene without one stays silent. A list may pick its variants at random ("PickAtRandom") rather
+// than in turn, with the world's seeded generator so runs stay reproducible. Every button and
+// toggle below ClickSoundWidgets clicks when pressed.
 #include <array>
 #include <cstddef>
 
@@ -41,5 +42,5 @@ public:
 private:
     void ListenToWidgetClicks(platform::SceneObject& root);
 
-    platform::Ref<platform::AudioSource> source_;
+    std::array<platform::Ref<platform::AudioSource>, MomentCount> sources_;
 };
