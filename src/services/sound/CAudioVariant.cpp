@@ -45,14 +45,13 @@ void CAudioVariant::PlayNext(platform::AudioSource& src) {
 }
 
 void CAudioVariant::PlayLoopable(platform::AudioSource& src) {
-    const float now = src.Time().TimeSinceStart();
-    const CAudioVariantSource* variant = TakeNext(now);
+    // A loop does not count as a play for the restart after a pause.
+    const CAudioVariantSource* variant = TakeNext(src.Time().TimeSinceStart());
     if (!variant) return;
     src.SetClip(variant->Clip);
     src.SetVolume(variant->Volume);
     src.SetLoop(true);
     if (variant->Clip) src.Play();
-    LastTimeSec = now;
 }
 
 void CAudioVariant::PlayRandom(platform::AudioSource& src) {

@@ -27,7 +27,8 @@ public:
     // Plays the next variant once on `src`, over whatever already plays there, with the
     // variant's volume and pitch. An empty list plays nothing.
     void PlayNext(platform::AudioSource& src);
-    // Plays the next variant on `src` as its own looping clip (the pitch is left as it is).
+    // Plays the next variant on `src` as its own looping clip (the pitch is left as it is, and
+    // LastTimeSec too).
     void PlayLoopable(platform::AudioSource& src);
     // Plays a variant drawn with the world's seeded generator, never the one drawn last time
     // when there are several, so effects heard many times in a row vary without repeating.
