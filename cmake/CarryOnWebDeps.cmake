@@ -52,8 +52,9 @@ add_library(carryon_dep_gl INTERFACE)
 target_link_options(carryon_dep_gl INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
 add_library(carryon::gl ALIAS carryon_dep_gl)
 
+# No OpenAL in the page: sound goes straight to Web Audio (src/platform/audio/web/), which is
+# smaller than Emscripten's OpenAL emulation.
 add_library(carryon_dep_openal INTERFACE)
-target_link_libraries(carryon_dep_openal INTERFACE openal)
 add_library(carryon::openal ALIAS carryon_dep_openal)
 
 add_library(carryon_dep_glfw INTERFACE)

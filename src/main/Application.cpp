@@ -8,7 +8,7 @@
 #include "main/GameComponents.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioOutput.h"
-#include "platform/audio/SynthesisedClips.h"
+#include "platform/audio/ClipRecipeFiles.h"
 #include "platform/render/MaterialFiles.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshLibrary.h"
@@ -116,7 +116,8 @@ void Application::RegisterContentNames() {
     platform::MaterialFiles::Install(platform::MaterialLibrary::Shared(),
                                      platform::ContentLibrary::Default());
     RegisterGameActions();
-    platform::SynthesisedClips::RegisterIn(platform::AudioClipLibrary::Shared());
+    platform::ClipRecipeFiles::Install(platform::AudioClipLibrary::Shared(),
+                                       platform::ContentLibrary::Default());
 }
 
 bool Application::OpenPrefs(platform::World& world, std::string& error) {

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "main/Application.h"
+#include "platform/audio/ClipRecipeFiles.h"
 #include "platform/core/Log.h"
 #include "platform/core/TimeSource.h"
 #include "platform/render/MaterialFiles.h"
@@ -65,6 +66,7 @@ int ContentCheck::Run(const CommandLineOptions& options, std::ostream& out, std:
     platform::MeshLibrary::Default().Clear();
     check.CheckModels();
     check.CheckMaterials();
+    check.CheckSounds();
     {
         platform::WorldConfig config;
         config.Time = std::make_unique<platform::FixedStepSource>(1.0 / 60.0);
@@ -78,8 +80,8 @@ int ContentCheck::Run(const CommandLineOptions& options, std::ostream& out, std:
     const int problems = counter.Count();
     out << "content check of " << folders.ContentFolder().string() << ": " << check.scenes_checked_
         << " scenes, " << check.templates_checked_ << " templates, " << check.models_checked_
-        << " models, " << check.materials_checked_ << " materials, " << problems
-        << (problems == 1 ? " problem" : " problems") << '\n';
+        << " models, " << check.materials_checked_ << " materials, " << check.sounds_checked_
+        << " sounds, " << problems << (problems == 1 ? " problem" : " problems") << '\n';
     return problems == 0 ? 0 : 1;
 }
 
@@ -181,6 +183,17 @@ void ContentCheck::CheckMaterials() {
     if (!std::filesystem::is_directory(content_ / platform::MaterialFiles::Folder)) return;
     for (const std::string& name : FileNames(platform::MaterialFiles::Folder)) {
         ++materials_checked_;
+        files.Load(name, report);
+    }
+}
+
+void ContentCheck::CheckSounds() {
+    // Scenes synthesise the sounds they name; this finds the problems of those no scene names.
+    platform::ClipRecipeFiles files(platform::ContentLibrary::Default());
+    platform::ContentReport report;  // writes each problem to the log
+    if (!std::filesystem::is_directory(content_ / platform::ClipRecipeFiles::Folder)) return;
+    for (const std::string& name : FileNames(platform::ClipRecipeFiles::Folder)) {
+        ++sounds_checked_;
         files.Load(name, report);
     }
 }

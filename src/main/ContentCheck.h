@@ -1,8 +1,8 @@
 #pragma once
 // `carryon --check-content`: builds every scene and template of the content folder the way the
-// game would, reads every model and material, checks that each mesh a renderer names loads, checks
-// the scene index and the scene list against the scene files, and prints each problem, so that
-// broken content is found before a player meets it.
+// game would, reads every model, material and sound recipe, checks that each mesh a renderer names
+// loads, checks the scene index and the scene list against the scene files, and prints each
+// problem, so that broken content is found before a player meets it.
 #include <filesystem>
 #include <iosfwd>
 #include <string>
@@ -30,6 +30,7 @@ private:
     void CheckTemplates(platform::World& world, platform::Scenes& scenes);
     void CheckModels();
     void CheckMaterials();
+    void CheckSounds();
     // Every mesh a renderer under `root` names loads; `where` says what built the object.
     static void CheckMeshes(const platform::SceneObject& root, const std::string& where);
     // The names of the .json files of a content subfolder, sorted.
@@ -41,4 +42,5 @@ private:
     int templates_checked_ = 0;
     int models_checked_ = 0;
     int materials_checked_ = 0;
+    int sounds_checked_ = 0;
 };

@@ -56,6 +56,10 @@
 #include "services/remoteconfig/CRemoteConfigManagerBase.h"
 #include "services/review/CAppReview.h"
 #include "services/review/CNativeAppReviewImplementor.h"
+#include "services/sound/CAudioPlayer.h"
+#include "services/sound/CAudioSourceHolder.h"
+#include "services/sound/CProductSpecificSoundEffects.h"
+#include "services/sound/CSoundManager.h"
 #include "ui/CEffectManagerBase.h"
 #include "ui/CLifeController.h"
 #include "ui/CObjectVisibilityController.h"
@@ -138,6 +142,10 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<CAdsManager>("CAdsManager");
     registry.Register<platform::SimulatedAdsNetwork>("SimulatedAdsNetwork");
     registry.Register<platform::SimulatedAdView>("SimulatedAdView");
+    registry.Register<CSoundManager>("CSoundManager");
+    registry.Register<CAudioPlayer>("CAudioPlayer");
+    registry.Register<CAudioSourceHolder>("CAudioSourceHolder");
+    registry.Register<CProductSpecificSoundEffects>("CProductSpecificSoundEffects");
     // UI
     registry.Register<CProductSpecificGamePlayUI>("CProductSpecificGamePlayUI");
     registry.Register<CObjectVisibilityController>("CObjectVisibilityController");

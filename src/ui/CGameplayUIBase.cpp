@@ -44,6 +44,7 @@ void LogNotAssigned(std::string_view field) {
 // Fields and component steps
 
 void CGameplayUIBase::ReadFields(platform::FieldReader& fields) {
+    RewardEffect.ReadField(fields, "RewardEffect");
     fields.Read("GameResultTextSuccess", GameResultTextSuccess);
     fields.Read("GameResultTextFail", GameResultTextFail);
     fields.Read("FeverModePanel", FeverModePanel);

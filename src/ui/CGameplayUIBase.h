@@ -22,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "services/sound/CAudioVariant.h"
 #include "ui/EUIState.h"
 #include "ui/rewards/CRewardFlights.h"
 
@@ -180,6 +181,8 @@ protected:
 
     platform::Ref<platform::Camera> Cam;
     platform::Ref<platform::AudioSource> UiAudioSource;
+    // The reward sound list.
+    CAudioVariant RewardEffect;
 
 private:
     friend class CRewardFlights;  // flies the coins with the UI's camera, sound and counter

@@ -16,6 +16,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/spline/TrackSplineComponent.h"
 #include "services/haptics/CVibrationManager.h"
+#include "services/sound/CProductSpecificSoundEffects.h"
 
 namespace {
 
@@ -141,6 +142,8 @@ void CProductSpecificLevelProcessor::StepWaitForSpline() {
 
 void CProductSpecificLevelProcessor::EndLevelWith(EEndGameState result, EHapticTypes haptic) {
     if (auto* vibration = CVibrationManager::Instance.Get()) vibration->Haptic(haptic);
+    CProductSpecificSoundEffects::PlayOfInstance(
+        result == EEndGameState::Win ? EGameSound::LevelWin : EGameSound::LevelFail);
     if (auto* game = CGameManagerBase::Instance.Get()) game->SetEndGameState(result);
     LevelState = ELevelStates::EndGame;
 }

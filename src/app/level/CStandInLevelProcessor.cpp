@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/FieldReader.h"
 #include "services/haptics/CVibrationManager.h"
+#include "services/sound/CProductSpecificSoundEffects.h"
 
 void CStandInLevelProcessor::ReadFields(platform::FieldReader& fields) {
     CLevelProcessorBase::ReadFields(fields);
@@ -36,5 +37,6 @@ void CStandInLevelProcessor::RunLevel() {
     if (CVibrationManager* vibration = CVibrationManager::Instance.Get()) {
         vibration->Haptic(EHapticTypes::Success);
     }
+    CProductSpecificSoundEffects::PlayOfInstance(EGameSound::LevelWin);
     game_manager->SetEndGameState(EEndGameState::Win);
 }

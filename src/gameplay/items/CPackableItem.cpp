@@ -9,6 +9,7 @@
 #include "platform/core/Clock.h"
 #include "platform/scene/SceneObject.h"
 #include "services/haptics/CVibrationManager.h"
+#include "services/sound/CProductSpecificSoundEffects.h"
 #include "ui/anim/Easing.h"
 
 using platform::Vec3;
@@ -42,6 +43,7 @@ void CPackableItem::OnPickUpByPlayer(CLuggage& luggage) {
     luggage.OnPackItem(*this);
     StartRoutine(JumpCr());
     CVibrationManager::HapticOfInstance(EHapticTypes::LightImpact);
+    CProductSpecificSoundEffects::PlayOfInstance(EGameSound::ItemPacked);
 }
 
 platform::Routine CPackableItem::JumpCr() {

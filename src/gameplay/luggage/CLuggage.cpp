@@ -14,6 +14,7 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "services/haptics/CVibrationManager.h"
+#include "services/sound/CProductSpecificSoundEffects.h"
 #include "ui/anim/Easing.h"
 
 using platform::Vec3;
@@ -170,6 +171,7 @@ void CLuggage::OnEnterConveyner() {
     if (platform::RigidBody* body = Rigid.Get()) body->SetKinematic(true);
     OpenCloseLid(false);
     CVibrationManager::HapticOfInstance(EHapticTypes::LightImpact);
+    CProductSpecificSoundEffects::PlayOfInstance(EGameSound::ConveyorDrop);
 }
 
 Vec3 CLuggage::GetPackPosition() const { return GetTransform().Position(); }

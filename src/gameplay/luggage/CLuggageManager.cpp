@@ -8,6 +8,7 @@
 #include "gameplay/runner/CPlayer.h"
 #include "platform/scene/SceneObject.h"
 #include "services/haptics/CVibrationManager.h"
+#include "services/sound/CProductSpecificSoundEffects.h"
 
 using platform::Vec3;
 
@@ -26,6 +27,7 @@ void CLuggageManager::OnCollectLuggage(CLuggage& luggage, const Vec3& spline_tan
     luggage.OnPickUpByPlayer(target, *player, GetCollectLuggagesCount() - 1);
     if (!first) player->StartScaleWave(GetCollectLuggagesCount() - 2);
     CVibrationManager::HapticOfInstance(EHapticTypes::LightImpact);
+    CProductSpecificSoundEffects::PlayOfInstance(EGameSound::SuitcasePickUp);
 }
 
 bool CLuggageManager::IsBeyondLevelEnd(const CLuggage& luggage) {
@@ -73,6 +75,7 @@ void CLuggageManager::DropLuggagesAfterCurshedLuggage(CLuggage& crushed_luggage,
     DropTailFrom(crushed_luggage.GetLuggageOrderInfo().Index, spline_tangent, false);
     CurrentFillLuggageIndex = 0;
     CVibrationManager::HapticOfInstance(EHapticTypes::MediumImpact);
+    CProductSpecificSoundEffects::PlayOfInstance(EGameSound::SuitcasesLost);
 }
 
 void CLuggageManager::DropAllLuggages(const Vec3& spline_tangent) {

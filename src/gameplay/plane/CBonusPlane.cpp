@@ -7,6 +7,7 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
+#include "services/sound/CProductSpecificSoundEffects.h"
 
 using platform::Quat;
 using platform::Vec3;
@@ -138,6 +139,7 @@ void CBonusPlane::Update() {
     if (!IsReadyToFly) return;
     if (!IsTailOpened) {
         IsTailOpened = true;
+        CProductSpecificSoundEffects::PlayOfInstance(EGameSound::PlaneTakeOff);
         if (platform::SceneObject* tail = PlaneTail.Get()) tail->SetActive(true);
     }
     Fly();

@@ -16,6 +16,7 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "services/haptics/CVibrationManager.h"
+#include "services/sound/CProductSpecificSoundEffects.h"
 
 using platform::Vec3;
 using Tags = CProductSpecificItemTags;
@@ -121,6 +122,7 @@ void CPlayer::OnCrush2Obstacle() {
         game->CameraShakeCustom(3.0f, 8.0f, 0.3f);
     }
     CVibrationManager::HapticOfInstance(EHapticTypes::MediumImpact);
+    CProductSpecificSoundEffects::PlayOfInstance(EGameSound::ObstacleHit);
 }
 
 // A stacked suitcase ran into an obstacle.

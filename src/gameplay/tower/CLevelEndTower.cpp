@@ -16,6 +16,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/spline/TrackSplineComponent.h"
+#include "services/sound/CProductSpecificSoundEffects.h"
 
 using platform::Quat;
 using platform::Vec3;
@@ -138,6 +139,7 @@ void CLevelEndTower::PlaceNextQueuedLuggage() {
 
 void CLevelEndTower::PlaceLuggage(CLuggage& luggage) {
     ++PlacedLuggageCount;
+    CProductSpecificSoundEffects::PlayOfInstance(EGameSound::TowerPlace);
     CPlayer& player = *GetPlayer();
     platform::Transform& transform = luggage.GetTransform();
     transform.SetParent(&player.GetTransform(), true);

@@ -1,7 +1,6 @@
 #include "platform/audio/AudioOutput.h"
 
 #include "platform/audio/AudioListener.h"
-#include "platform/audio/OpenAlBackend.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -17,10 +16,6 @@ AudioOutput::AudioOutput(const DeviceOpener& open_device) {
 
 AudioOutput::~AudioOutput() {
     if (device_ && &AudioBackend::Installed() == device_.get()) AudioBackend::Install(nullptr);
-}
-
-std::unique_ptr<AudioBackend> AudioOutput::OpenDefaultDevice() {
-    return OpenAlBackend::OpenDefaultDevice();
 }
 
 }  // namespace platform

@@ -22,7 +22,8 @@ public:
 
     bool HasDevice() const { return device_ != nullptr; }
 
-    // The system's default device through OpenAL.
+    // The system's default device: OpenAL natively, Web Audio in the browser (each build has
+    // its own AudioOutputDefaultDevice.cpp).
     static std::unique_ptr<AudioBackend> OpenDefaultDevice();
 
 private:

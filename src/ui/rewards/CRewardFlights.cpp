@@ -127,7 +127,8 @@ void CRewardFlights::BonusTransformComplete(SceneObject& /*obj*/) {
 }
 
 void CRewardFlights::PlayRewardAudio() {
-    if (RewardEffect) RewardEffect(ui_.UiAudioSource.Get());
+    // The sound list is the UI's own field: the next clip on the UI's audio source.
+    if (platform::AudioSource* source = ui_.UiAudioSource.Get()) ui_.RewardEffect.PlayNext(*source);
 }
 
 // ---------------------------------------------------------------------------------------------

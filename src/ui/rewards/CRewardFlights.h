@@ -20,9 +20,6 @@ class CGameplayUIBase;
 
 class CRewardFlights {
 public:
-    // Plays the next reward sound on the UI's audio source; empty: the rewards fly silently.
-    using RewardSound = std::function<void(platform::AudioSource*)>;
-
     // --- per scene, read with the UI's fields ---
     platform::Ref<platform::Text> RewardText;  // its parent, size and scale serve every reward
     platform::Ref<platform::Text> RewardTextVeryImportant;
@@ -31,7 +28,6 @@ public:
     platform::Ref<platform::Text> BonusText;
     platform::Ref<platform::SceneObject> BonusDestination;
     platform::Ref<platform::Animation> BonusAnimation;
-    RewardSound RewardEffect;
 
     explicit CRewardFlights(CGameplayUIBase& ui) : ui_(ui) {}
     CRewardFlights(const CRewardFlights&) = delete;

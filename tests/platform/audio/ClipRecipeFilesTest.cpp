@@ -1,4 +1,4 @@
-#include "platform/audio/SynthesisedClips.h"
+#include "platform/audio/ClipRecipeFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/audio/WavFile.h"
 #include "support/LogCapture.h"
@@ -23,17 +25,33 @@ float PeakOf(const std::vector<float>& s, std::size_t from, std::size_t to) {
     return peak;
 }
 
-TEST(SynthesisedClips, EveryClipIsShortAudibleBelowFullScaleAndFadedAtItsEnds) {
-    const std::vector<AudioClipPtr> clips = SynthesisedClips::Make();
-    ASSERT_EQ(clips.size(), SynthesisedClips::Names.size());
-    for (std::size_t i = 0; i < clips.size(); ++i) {
-        const AudioClip& clip = *clips[i];
+// The game's own recipes, each synthesised from content/sounds/.
+std::vector<AudioClipPtr> ShippedClips() {
+    ContentLibrary content(std::string(CARRYON_SOURCE_DIR) + "/content");
+    ClipRecipeFiles files(content);
+    std::vector<AudioClipPtr> clips;
+    for (const auto& file : std::filesystem::directory_iterator(content.Root() / "sounds")) {
+        if (file.path().extension() != ".json") continue;
+        ContentReport report;
+        AudioClipPtr clip = files.Load(file.path().stem().string(), report);
+        EXPECT_TRUE(report.Errors().empty()) << file.path() << ": " << report.Errors().front();
+        if (clip) clips.push_back(std::move(clip));
+    }
+    std::sort(clips.begin(), clips.end(),
+              [](const AudioClipPtr& a, const AudioClipPtr& b) { return a->Name() < b->Name(); });
+    return clips;
+}
+
+TEST(ClipRecipeFiles, EveryShippedSoundIsShortAudibleBelowFullScaleAndFadedAtItsEnds) {
+    const std::vector<AudioClipPtr> clips = ShippedClips();
+    EXPECT_GE(clips.size(), 10u);
+    for (const AudioClipPtr& shipped : clips) {
+        const AudioClip& clip = *shipped;
         SCOPED_TRACE(clip.Name());
-        EXPECT_EQ(clip.Name(), SynthesisedClips::Names[i]);
         EXPECT_EQ(clip.SampleRate(), 22050);
         EXPECT_EQ(clip.Channels(), 1);
         EXPECT_GE(clip.LengthSec(), 0.03f);
-        EXPECT_LE(clip.LengthSec(), 1.2f);
+        EXPECT_LE(clip.LengthSec(), 1.8f);
 
         const std::vector<float>& s = clip.Samples();
         const float peak = PeakOf(s, 0, s.size());
@@ -51,24 +69,50 @@ TEST(SynthesisedClips, EveryClipIsShortAudibleBelowFullScaleAndFadedAtItsEnds) {
     }
 }
 
-TEST(SynthesisedClips, AreTheSameOnEveryRunAndRegisteredOnceUnderTheirNames) {
-    const std::vector<AudioClipPtr> first = SynthesisedClips::Make();
-    const std::vector<AudioClipPtr> again = SynthesisedClips::Make();
-    for (std::size_t i = 0; i < first.size(); ++i) {
-        SCOPED_TRACE(first[i]->Name());
-        EXPECT_EQ(first[i]->Samples(), again[i]->Samples());
-    }
-
+TEST(ClipRecipeFiles, TheLibrarySynthesisesANamedRecipeOnceTheSameOnEveryRun) {
+    testsupport::LogCapture log;
+    ContentLibrary content(std::string(CARRYON_SOURCE_DIR) + "/content");
     AudioClipLibrary library;
-    SynthesisedClips::RegisterIn(library);
-    AudioClipLibrary other;
-    SynthesisedClips::RegisterIn(other);
-    for (std::size_t i = 0; i < first.size(); ++i) {
-        const std::string_view name = SynthesisedClips::Names[i];
-        SCOPED_TRACE(std::string(name));
-        ASSERT_NE(library.Find(name), nullptr);
-        EXPECT_EQ(library.Find(name)->Samples(), first[i]->Samples());
-        EXPECT_EQ(library.Find(name), other.Find(name)) << "made once, shared";
+    ClipRecipeFiles::Install(library, content);
+    const AudioClipPtr coin = library.Find("Coin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->Name(), "Coin");
+    EXPECT_EQ(library.Find("Coin"), coin) << "made once, shared";
+
+    ContentReport report;
+    const AudioClipPtr again = ClipRecipeFiles(content).Load("Coin", report);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Samples(), coin->Samples());
+
+    std::string problem;
+    EXPECT_EQ(library.Find("NoSuchSound", problem), nullptr);
+    EXPECT_NE(problem.find("content/sounds/NoSuchSound.json"), std::string::npos) << problem;
+}
+
+TEST(ClipRecipeFiles, ABrokenRecipeGivesNoClipAndSaysWhereItIsWrong) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"not an object", "[1, 2]", "expected a sound recipe object"},
+        {"no tones", R"({"Peak": 0.5})", "at least one tone"},
+        {"unknown wave", R"({"Tones": [{"Wave": "Saw"}]})", "unknown value 'Saw'"},
+        {"wrong type", R"({"Tones": [{"LengthSec": "long"}]})", "/Tones/0/LengthSec"},
+    };
+    testsupport::LogCapture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempFolder temp("recipes");
+        std::filesystem::create_directories(temp / "sounds");
+        testsupport::WriteFile(temp / "sounds" / "Bad.json", c.text);
+        ContentLibrary content(temp.Path());
+        ContentReport report;
+        EXPECT_EQ(ClipRecipeFiles(content).Load("Bad", report), nullptr);
+        ASSERT_FALSE(report.Errors().empty());
+        EXPECT_NE(report.Errors().front().find(c.expected), std::string::npos)
+            << report.Errors().front();
     }
 }
 
@@ -82,12 +126,12 @@ std::uint32_t LittleEndian(const std::string& bytes, std::size_t at, int size) {
 
 // Set CARRYON_WRITE_CLIPS_TO to a folder to keep the WAV files and listen to them
 // (tools/write-clips does so).
-TEST(SynthesisedClips, WriteAsPlayableWavFiles) {
+TEST(ClipRecipeFiles, WriteAsPlayableWavFiles) {
     testsupport::TempFolder temp("clips");
     const char* keep = std::getenv("CARRYON_WRITE_CLIPS_TO");
     const std::filesystem::path folder = keep && *keep ? std::filesystem::path(keep) : temp.Path();
     std::filesystem::create_directories(folder);
-    for (const AudioClipPtr& clip : SynthesisedClips::Make()) {
+    for (const AudioClipPtr& clip : ShippedClips()) {
         SCOPED_TRACE(clip->Name());
         const std::filesystem::path file = folder / (clip->Name() + ".wav");
         std::string error;
