@@ -80,6 +80,8 @@ public:
     float FailEmojiUDistMeter = 0.0f;
     platform::Ref<platform::SceneObject> SkipButton;  // optional
     bool ShowSessionCoinCountInGamePlay = true;
+    // The reward sound list, played on the UI's audio source.
+    CAudioVariant RewardEffect;
     platform::Ref<platform::SceneObject> AchivementObject;  // optional: the achievement banner
     // The coin texts, their templates and destinations (fields "RewardText" and on).
     CRewardFlights RewardFlights{*this};
@@ -181,8 +183,6 @@ protected:
 
     platform::Ref<platform::Camera> Cam;
     platform::Ref<platform::AudioSource> UiAudioSource;
-    // The reward sound list.
-    CAudioVariant RewardEffect;
 
 private:
     friend class CRewardFlights;  // flies the coins with the UI's camera, sound and counter

@@ -231,15 +231,15 @@ TEST_F(GameFlow, EveryLaunchShowsTheLoadingScreenAtItsFirstLevel) {
 }
 
 // The game quits, or is killed, while the coins of a won level fly to the counter: the level
-// already counts as played, but coins join the saved total only when their text arrives.
-TEST_F(GameFlow, QuittingWhileTheCoinsFlyKeepsOnlyTheCoinsThatArrived) {
+// already counts as played, and its coins were saved when they were earned.
+TEST_F(GameFlow, QuittingWhileTheCoinsFlyKeepsTheLevelsCoins) {
     struct Case {
         const char* name;
         double quit_after_sec;
         int saved_coins;
     };
     const Case cases[] = {
-        {"still flying (the flight takes 0.85 s)", 0.3, 0},
+        {"still flying (the flight takes 0.85 s)", 0.3, 10},
         {"arrived", 1.2, 10},
     };
     for (const Case& c : cases) {

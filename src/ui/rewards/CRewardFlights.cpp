@@ -34,19 +34,21 @@ void CRewardFlights::ReadFields(platform::FieldReader& fields) {
 
 void CRewardFlights::StartPointCollectAnim(Vec3 position, int reward, Vec3 screen_offset,
                                            bool play_reward_sound) {
+    CreditCoins(reward);
     SceneObject* obj = TakeCopy(RewardText, "RewardText");
-    if (!obj) return CreditWithoutFlight(reward);
+    if (!obj) return ui_.SetCoinCollected();
     StartPointCollectAnimImpl(*obj, position, reward, screen_offset, play_reward_sound);
 }
 
 void CRewardFlights::StartPointCollectAnimVeryImportant(Vec3 position, int reward,
                                                         Vec3 screen_offset,
                                                         std::optional<float> mid_delay) {
+    CreditCoins(reward);
     // The emphasised text takes its place, size and scale from the plain one.
     SceneObject* obj = ui_.Required(RewardText, "RewardText")
                            ? TakeCopy(RewardTextVeryImportant, "RewardTextVeryImportant")
                            : nullptr;
-    if (!obj) return CreditWithoutFlight(reward);
+    if (!obj) return ui_.SetCoinCollected();
     if (mid_delay) {
         StartPointCollectAnimImpl(*obj, position, reward, screen_offset, *mid_delay);
     } else {
@@ -56,8 +58,9 @@ void CRewardFlights::StartPointCollectAnimVeryImportant(Vec3 position, int rewar
 
 void CRewardFlights::StartPointCollectAnimScreenSpace(Vec3 screen_space, int reward,
                                                       bool play_reward_sound) {
+    CreditCoins(reward);
     SceneObject* obj = TakeCopy(RewardText, "RewardText");
-    if (!obj) return CreditWithoutFlight(reward);
+    if (!obj) return ui_.SetCoinCollected();
     StartPointCollectAnimImplScreenSpace(*obj, screen_space, reward, play_reward_sound);
 }
 
@@ -116,8 +119,9 @@ void CRewardFlights::BonusShowupNotifier(SceneObject& obj) {
     Launch(obj, BonusDestination, "BonusDestination", 0.0f, /*bonus=*/true);
 }
 
-void CRewardFlights::RewardTransformComplete(SceneObject& obj) {
-    if (const CRewardData* data = obj.GetComponent<CRewardData>()) CreditCoins(data->Reward);
+// The coins were saved when they were earned (a game closed while they fly keeps them); the
+// arrival brings the counter up and bumps its icon.
+void CRewardFlights::RewardTransformComplete(SceneObject& /*obj*/) {
     ui_.SetCoinCollected();
     PlayDestinationAnimations();
 }
@@ -204,11 +208,6 @@ void CRewardFlights::Launch(SceneObject& obj, const Ref<SceneObject>& to, const 
             if (CGameplayUIBase* owner = ui.Get()) owner->RewardTransformComplete(text);
         };
     }
-}
-
-void CRewardFlights::CreditWithoutFlight(int reward) {
-    CreditCoins(reward);
-    ui_.SetCoinCollected();
 }
 
 void CRewardFlights::CreditCoins(int reward) {

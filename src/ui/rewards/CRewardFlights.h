@@ -1,7 +1,7 @@
 #pragma once
 // The coin texts of the gameplay UI: "+N" pops up where coins were earned, jumps in an arc and
-// flies to the coin counter, where the coins join the saved total, the counter refreshes and
-// its icon bumps. Bonus texts grow in place first and fly to the bonus counter, crediting
+// flies to the coin counter, where the counter refreshes and its icon bumps (the coins joined the
+// saved total when they were earned, so none are lost to a game closed while they fly). Bonus texts grow in place first and fly to the bonus counter, crediting
 // nothing. The UI owns one and its reward operations call it; the texts are copies of the
 // templates taken from the object pool, and each carries its own flight, so nothing here keeps
 // a list of texts in flight.
@@ -85,8 +85,8 @@ private:
     platform::Vec3 Jitter();
     void Launch(platform::SceneObject& obj, const platform::Ref<platform::SceneObject>& to,
                 const char* field, float mid_delay, bool bonus);
-    // No text to fly: the coins go to the total at once rather than never.
-    void CreditWithoutFlight(int reward);
+    // Saves earned coins to the persistent total, when they are earned: a text still in flight
+    // when the game closes or the scene goes has nothing left to pay.
     static void CreditCoins(int reward);
     void PlayDestinationAnimations();
     static void PlayAnimationOf(const platform::Ref<platform::SceneObject>& object,

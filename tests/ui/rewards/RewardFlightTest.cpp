@@ -40,7 +40,7 @@ void ExpectStartNear(const RewardTestScene& scene, const SceneObject& text, Vec3
     EXPECT_FLOAT_EQ(jitter.z, 0.0f);
 }
 
-TEST(RewardFlight, AFiveShowsPlusFiveArcsAndPaysFiveOnArrivalWithOneBump) {
+TEST(RewardFlight, AFiveSavesFiveShowsPlusFiveArcsAndBumpsOnceOnArrival) {
     RewardTestScene scene;
     scene.ledger.Total = 100;
     scene.Frames(2);
@@ -55,9 +55,8 @@ TEST(RewardFlight, AFiveShowsPlusFiveArcsAndPaysFiveOnArrivalWithOneBump) {
     EXPECT_EQ(text->GetComponent<CRewardData>()->Reward, 5);
     EXPECT_EQ(text->GetTransform().LocalScale(), Vec3(0.5f)) << "the template's scale to start";
     ExpectStartNear(scene, *text, at, offset);
-    EXPECT_EQ(scene.sound_sources.size(), 1u);
-    EXPECT_EQ(scene.sound_sources[0],
-              scene.Object("UICamera").GetComponent<platform::AudioSource>());
+    EXPECT_EQ(scene.SoundsPlayed(), 1u);
+    EXPECT_EQ(scene.SoundSource(), scene.Object("UICamera").GetComponent<platform::AudioSource>());
     const Vec3 start = text->GetTransform().Position();
 
     // The arc: at a quarter second the text is halfway to its landing point and at the top.
@@ -75,10 +74,10 @@ TEST(RewardFlight, AFiveShowsPlusFiveArcsAndPaysFiveOnArrivalWithOneBump) {
         << "scaling in over 0.35 s";
 
     scene.Frames(FramesFor(0.75f) - 1 - FramesFor(0.25f));
-    EXPECT_TRUE(scene.ledger.Credits.empty()) << "still flying at 0.75 s";
-    EXPECT_FALSE(RewardTestScene::Bumping(*scene.coin_icon));
+    EXPECT_EQ(scene.ledger.Credits, std::vector<int>{5}) << "saved when earned, once";
+    EXPECT_FALSE(RewardTestScene::Bumping(*scene.coin_icon)) << "still flying at 0.75 s";
     scene.Frames(FramesFor(0.25f));
-    EXPECT_EQ(scene.ledger.Credits, std::vector<int>{5}) << "arrived by 1 s";
+    EXPECT_EQ(scene.ledger.Credits, std::vector<int>{5}) << "the arrival pays nothing more";
     EXPECT_EQ(scene.ledger.Total, 105);
     EXPECT_TRUE(RewardTestScene::Bumping(*scene.coin_icon));
     EXPECT_FALSE(text->ActiveSelf()) << "handed back to the pool";
@@ -96,7 +95,7 @@ TEST(RewardFlight, EachVariantTakesItsTemplateStartScaleSoundAndTime) {
         const char* template_name;
         Vec3 start_scale;
         std::size_t sounds;
-        float pays_after_sec;  // not before this, and by 0.2 s later
+        float arrives_after_sec;  // not before this, and by 0.2 s later
     };
     const Vec3 at(0.0f, 0.0f, 10.0f);
     const Case cases[] = {
@@ -123,10 +122,12 @@ TEST(RewardFlight, EachVariantTakesItsTemplateStartScaleSoundAndTime) {
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->Name(), std::string("cloned ") + c.template_name);
         EXPECT_EQ(text->GetTransform().LocalScale(), c.start_scale);
-        EXPECT_EQ(scene.sound_sources.size(), c.sounds);
-        scene.Frames(FramesFor(c.pays_after_sec));
-        EXPECT_TRUE(scene.ledger.Credits.empty());
+        EXPECT_EQ(scene.SoundsPlayed(), c.sounds);
+        EXPECT_EQ(scene.ledger.Credits, std::vector<int>{5}) << "saved when earned";
+        scene.Frames(FramesFor(c.arrives_after_sec));
+        EXPECT_FALSE(RewardTestScene::Bumping(*scene.coin_icon)) << "not there yet";
         scene.Frames(FramesFor(0.2f));
+        EXPECT_TRUE(RewardTestScene::Bumping(*scene.coin_icon)) << "arrived";
         EXPECT_EQ(scene.ledger.Credits, std::vector<int>{5});
     }
 }
@@ -152,7 +153,7 @@ TEST(RewardFlight, AMidDelayHoldsTheTextAtItsLandingPointForThatLong) {
     }
     scene.Frames(2);
     EXPECT_NE(text.GetTransform().Position(), landed) << "travelling";
-    EXPECT_TRUE(scene.ledger.Credits.empty());
+    EXPECT_FALSE(RewardTestScene::Bumping(*scene.coin_icon)) << "not arrived yet";
 }
 
 TEST(RewardFlight, WithSeveralDestinationsEachArrivalBumpsThemAllAndNotTheSingleOne) {
@@ -178,7 +179,7 @@ TEST(RewardFlight, ABonusGrowsInPlaceThenFliesToItsCounterAndPaysNothing) {
     EXPECT_EQ(text.Name(), "cloned BonusText");
     EXPECT_EQ(TextOf(text).GetText(), "+4");
     EXPECT_EQ(text.GetTransform().LocalScale(), Vec3(0.0f));
-    EXPECT_EQ(scene.sound_sources.size(), 1u);
+    EXPECT_EQ(scene.SoundsPlayed(), 1u);
     const Vec3 start = text.GetTransform().Position();
 
     scene.Frames(1 + FramesFor(0.375f));
@@ -208,17 +209,15 @@ TEST(RewardFlight, OnArrivalTheLevelsCounterShowsTheGameManagersCoins) {
     EXPECT_EQ(scene.TextAt("CollectedCoinsText").GetText(), "5");
 }
 
-TEST(RewardFlight, SideBySideFlightsEachPayTheirOwnAmountWhenTheyArrive) {
+TEST(RewardFlight, SideBySideFlightsEachSaveTheirOwnAmountAndRefreshTheCounterOnArrival) {
     RewardTestScene scene;
     scene.ui->ShowSessionCoinCountInGamePlay = false;
     scene.Frames(1);
     scene.ui->StartPointCollectAnim(Vec3(0.0f), 3, Vec3(0.0f), false);
     scene.Frames(FramesFor(0.5f));
     scene.ui->StartPointCollectAnim(Vec3(0.0f), 8, Vec3(0.0f), false);
-    scene.Frames(FramesFor(0.5f));
-    EXPECT_EQ(scene.ledger.Credits, std::vector<int>{3});
-    EXPECT_EQ(scene.TextAt("CollectedCoinsText").GetText(), "3");
-    scene.Frames(FramesFor(1.0f));
+    EXPECT_EQ(scene.ledger.Credits, (std::vector<int>{3, 8}));
+    scene.Frames(FramesFor(1.5f));
     EXPECT_EQ(scene.ledger.Credits, (std::vector<int>{3, 8}));
     EXPECT_EQ(scene.TextAt("CollectedCoinsText").GetText(), "11");
 }
@@ -237,7 +236,9 @@ TEST(RewardFlight, CreditsTheGameManagersPersistentData) {
     EXPECT_TRUE(elsewhere.Credits.empty());
 }
 
-TEST(RewardFlight, ATextThatNeverArrivesPaysNothing) {
+// The coins are saved when earned, so a game that closes, or a scene that goes, while they fly
+// loses none of them.
+TEST(RewardFlight, ATextThatNeverArrivesHasAlreadyPaid) {
     struct Case {
         const char* name;
         std::function<void(RewardTestScene&)> cut_short;
@@ -254,7 +255,7 @@ TEST(RewardFlight, ATextThatNeverArrivesPaysNothing) {
         scene.Frames(FramesFor(0.25f));
         c.cut_short(scene);
         scene.Frames(FramesFor(2.0f));
-        EXPECT_TRUE(scene.ledger.Credits.empty());
+        EXPECT_EQ(scene.ledger.Credits, std::vector<int>{4});
     }
 }
 
@@ -281,7 +282,7 @@ TEST(RewardFlight, CoinsThatCannotFlyCountAtOnce) {
         scene.ui->StartPointCollectAnimVeryImportant(Vec3(0.0f), 2, Vec3(0.0f), 1.0f);
         EXPECT_EQ(scene.ledger.Credits, (std::vector<int>{9, 2}));
         EXPECT_EQ(scene.NewestText(), nullptr);
-        EXPECT_TRUE(scene.sound_sources.empty());
+        EXPECT_EQ(scene.SoundsPlayed(), 0u);
         if (c.error) {
             EXPECT_EQ(log.Count(c.error), 1) << "reported once";
         } else {

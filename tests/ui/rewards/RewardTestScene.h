@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "platform/anim/Animation.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Text.h"
 #include "support/NamedBlueprint.h"
 #include "ui/UiTestScene.h"
+#include "services/sound/CAudioVariantSource.h"
 #include "ui/rewards/CObjectJumpTransformer.h"
 
 namespace rewardtest {
@@ -46,9 +48,12 @@ public:
         flights.RewardDestination = coin_icon;
         flights.BonusDestination = bonus_counter;
         flights.BonusAnimation = bonus_counter->GetComponent<platform::Animation>();
-        flights.RewardEffect = [this](platform::AudioSource* source) {
-            sound_sources.push_back(source);
-        };
+        // Clips of their own, in turn: which one the UI's source holds tells how many played.
+        for (int i = 0; i < SoundVariants; ++i) {
+            CAudioVariantSource variant;
+            variant.Clip = std::make_shared<platform::AudioClip>("Reward" + std::to_string(i), 0.1f);
+            ui->RewardEffect.Clips.push_back(variant);
+        }
     }
 
     platform::SceneObject& RewardFx() const { return *reward_fx_; }
@@ -65,7 +70,13 @@ public:
 
     platform::SceneObject* coin_icon = nullptr;
     platform::SceneObject* bonus_counter = nullptr;
-    std::vector<platform::AudioSource*> sound_sources;
+    // Reward sounds played so far (fewer than SoundVariants), and the source they played on.
+    std::size_t SoundsPlayed() const { return static_cast<std::size_t>(ui->RewardEffect.Ind); }
+    platform::AudioSource* SoundSource() const {
+        auto* source = Object("UICamera").GetComponent<platform::AudioSource>();
+        return source && source->Clip() ? source : nullptr;
+    }
+    static constexpr int SoundVariants = 8;
 
     platform::SceneObject& AddBumper(const std::string& name, platform::Vec3 position) {
         platform::SceneObject& object = world.CreateObject(name, &Object("GamePlayPanel"));
