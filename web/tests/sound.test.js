@@ -63,7 +63,7 @@ async function playToResult(page) {
   await b.tap(page);
   await page.waitForTimeout(300);
   const afterTap = await audio(page);
-  await b.waitForState(page, (s) => RESULT.includes(s.appState), { what: "the result" });
+  await b.waitForResult(page, RESULT);
   return { atMenu, afterTap, atResult: await audio(page) };
 }
 
