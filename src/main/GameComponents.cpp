@@ -56,6 +56,7 @@
 #include "ui/progress/CStagedProgressUI.h"
 #include "ui/progress/CStagedUIItem.h"
 #include "ui/progress/CStarRatingUI.h"
+#include "ui/settings/CSettingsUI.h"
 #include "ui/touch/CTouchGrabIndicator.h"
 #include "ui/touch/CTouchGrabInput.h"
 
@@ -110,6 +111,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<CObjectVisibilityController>("CObjectVisibilityController");
     registry.Register<CEffectManagerBase>("CEffectManagerBase");
     registry.Register<CLifeController>("CLifeController");
+    registry.Register<CSettingsUI>("CSettingsUI");
     // UI kit
     registry.Register<CUIAnimations>("CUIAnimations");
     registry.Register<CUIAnimatedFadeIn>("CUIAnimatedFadeIn");
@@ -144,4 +146,16 @@ void RegisterGameActions() {
     UiActions::Register<CAppBase>("CAppBase.OnRestartClicked",
                                   [](CAppBase& app) { app.OnRestartClicked(); });
     UiActions::Register<CAppBase>("CAppBase.PassLevel", [](CAppBase& app) { app.PassLevel(); });
+    // The settings panel's toggles and buttons.
+    using S = CSettingsUI;
+    UiActions::Register<S>("CSettingsUI.Show", [](S& s) { s.ShowHideSettingsUI(true); });
+    UiActions::Register<S>("CSettingsUI.Hide", [](S& s) { s.ShowHideSettingsUI(false); });
+    UiActions::Register<S>("CSettingsUI.SoundToggle", [](S& s) { s.SoundToggle(); });
+    UiActions::Register<S>("CSettingsUI.VibrationToggle", [](S& s) { s.VibrationToggle(); });
+    UiActions::Register<S>("CSettingsUI.AdsToggleButton", [](S& s) { s.AdsToggleButton(); });
+    UiActions::Register<S>("CSettingsUI.ReviewApp", [](S& s) { s.ReviewApp(); });
+    UiActions::Register<S>("CSettingsUI.ResetProgress", [](S& s) { s.ResetProgress(); });
+    UiActions::Register<S>("CSettingsUI.ResetCoins", [](S& s) { s.ResetCoins(); });
+    UiActions::Register<S>("CSettingsUI.AddCoins", [](S& s) { s.AddCoins(s.DeveloperCoinGift); });
+    UiActions::Register<S>("CSettingsUI.DeleteAllKeys", [](S& s) { s.DeleteAllKeys(); });
 }

@@ -20,6 +20,8 @@
 #include "progression/CUserPersistentData.h"
 #include "ui/CEffectManagerBase.h"
 #include "ui/CObjectVisibilityController.h"
+#include "ui/anim/CUIAnimations.h"
+#include "ui/hints/CTouchDragUI.h"
 
 using platform::Camera;
 using platform::Ref;
@@ -66,6 +68,7 @@ void CGameplayUIBase::ReadFields(platform::FieldReader& fields) {
     fields.Read("ItemName", ItemName);
     fields.Read("ItemCount", ItemCount);
     fields.Read("MainMenuTotalCoins", MainMenuTotalCoins);
+    fields.Read("MainMenuTotalCoinsCounter", MainMenuTotalCoinsCounter);
     fields.Read("ForceFeverModeOff", ForceFeverModeOff);
     fields.Read("ForceProgressBarOff", ForceProgressBarOff);
     fields.Read("FailEmojiCamDistaceMeter", FailEmojiCamDistaceMeter);
@@ -80,6 +83,10 @@ void CGameplayUIBase::ReadFields(platform::FieldReader& fields) {
     fields.Read("SkipButton", SkipButton);
     fields.Read("ShowSessionCoinCountInGamePlay", ShowSessionCoinCountInGamePlay);
     fields.Read("AchivementObject", AchivementObject);
+    fields.Read("LoadingPanel", LoadingPanel);
+    fields.Read("LoadingProgressFill", LoadingProgressFill);
+    fields.Read("LoadingProgressText", LoadingProgressText);
+    fields.Read("CoinIconAnimation", CoinIconAnimation);
 }
 
 void CGameplayUIBase::Awake() {
@@ -91,8 +98,9 @@ void CGameplayUIBase::Awake() {
 }
 
 void CGameplayUIBase::Start() {
-    // The counter animation of MainMenuTotalCoins is looked up here once the UI animation kit
-    // is in the game; until then SetMainMenuTotalCoins writes the total directly.
+    // The game's own UI does not run this step; its scene names the counter instead.
+    const platform::Text* total = MainMenuTotalCoins.Get();
+    MainMenuTotalCoinsCounter = total ? total->GetComponent<CUIAnimations>() : nullptr;
 }
 
 void CGameplayUIBase::Update() {
@@ -195,9 +203,20 @@ void CGameplayUIBase::CloseWeaponInventory() {
     ShowRequired(WeaponInventroy, "WeaponInventroy", false);
 }
 
-void CGameplayUIBase::ShowLoadingMenu() {}
-void CGameplayUIBase::HideLoadingMenu() {}
-void CGameplayUIBase::SetLoadingProgressPercent(float /*percent*/) {}
+void CGameplayUIBase::ShowLoadingMenu() {
+    SetShown(LoadingPanel, true);
+    SetLoadingProgressPercent(0.0f);
+}
+
+void CGameplayUIBase::HideLoadingMenu() { SetShown(LoadingPanel, false); }
+
+void CGameplayUIBase::SetLoadingProgressPercent(float percent) {
+    const float share = std::clamp(percent * 0.01f, 0.0f, 1.0f);
+    if (platform::Image* fill = LoadingProgressFill.Get()) fill->SetFillAmount(share);
+    if (platform::Text* text = LoadingProgressText.Get()) {
+        text->SetText(std::to_string(static_cast<int>(share * 100.0f)) + "%");
+    }
+}
 
 void CGameplayUIBase::ClearResultTexts() {
     SetRequiredText(GameResultTextSuccess, "GameResultTextSuccess", "");
@@ -262,8 +281,10 @@ void CGameplayUIBase::UpdateTotalCoins() {
 }
 
 void CGameplayUIBase::SetMainMenuTotalCoins(int val) {
-    // With the UI animation kit in the game, a present MainMenuTotalCoinsCounter counts the
-    // text to `val` instead (AnimateCounterText); nothing sets it yet.
+    if (CUIAnimations* counter = MainMenuTotalCoinsCounter.Get()) {
+        counter->AnimateCounterText(val);  // a no-op while it already counts to `val`
+        return;
+    }
     SetRequiredText(MainMenuTotalCoins, "MainMenuTotalCoins", std::to_string(val));
 }
 
@@ -355,14 +376,18 @@ void CGameplayUIBase::ShowTapAndDragIndicator() {
 }
 void CGameplayUIBase::HideTapAndDragIndicator() { SetShown(TapAndDragIndicator, false); }
 
-void CGameplayUIBase::SetTapAndDragPositions(Vec3 /*tap_pos_world_space*/,
-                                             Vec3 /*drag_end_pos_world_space*/) {
-    if (!TapAndDragIndicator) {
+void CGameplayUIBase::SetTapAndDragPositions(Vec3 tap_pos_world_space,
+                                             Vec3 drag_end_pos_world_space) {
+    const SceneObject* indicator = TapAndDragIndicator.Get();
+    if (!indicator) {
         LogNotAssigned("TapAndDragIndicator");
         return;
     }
-    // The positions go to the indicator's touch-drag hint once the tutorial hints are in the
-    // game; until then the indicator shows where the scene put it.
+    if (CTouchDragUI* hint = indicator->GetComponent<CTouchDragUI>()) {
+        hint->SetDragPositions(tap_pos_world_space, drag_end_pos_world_space);
+    } else {
+        ReportMissing("CTouchDragUI on TapAndDragIndicator");
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -417,6 +442,10 @@ void CGameplayUIBase::LandCoinFlight(std::uint64_t flight_id) {
     if (it == pending_flights_.end()) return;
     pending_flights_.erase(it);
     SetCoinCollected();
+    if (platform::Animation* bump = CoinIconAnimation.Get()) {
+        bump->Stop();
+        bump->Play();
+    }
 }
 
 void CGameplayUIBase::StopPendingFlights() {

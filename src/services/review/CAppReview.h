@@ -9,5 +9,6 @@ public:
 
     void Awake() override { Instance = platform::Ref<CAppReview>(this); }
 
+    virtual void AskForReview() {}
     virtual void AskForReviewNow() {}
 };
