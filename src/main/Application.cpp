@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/settings/CSettingsUI.h"
 #include "main/GameComponents.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioOutput.h"
@@ -59,6 +60,7 @@ bool Application::Start(platform::World& world, std::string& error) {
     RegisterContentNames();
     if (options_.ExportSceneInfo) CSceneManagerBase::RequestSceneInfoExportOnce();
     if (options_.ImportSceneInfo) CSceneManagerBase::RequestSceneInfoImportOnce();
+    CSettingsUI::ForceDeveloperButtons = options_.Developer;
     StartWatchingAndBot(world);
     return LoadStartupScene(world, error);
 }
