@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "ui/settings/CSettingsUI.h"
 #include "main/GameComponents.h"
 #include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioOutput.h"
@@ -23,6 +22,7 @@
 #include "platform/storage/MemoryPrefBackend.h"
 #include "platform/ui/draw/UiPainter.h"
 #include "progression/CSceneManagerBase.h"
+#include "ui/settings/CSettingsUI.h"
 
 using platform::ContentLibrary;
 using platform::DataFolders;

@@ -27,7 +27,7 @@ void Application::StartWatchingAndBot(platform::World& world) {
     }
     if (!options_.Autoplay) return;
     const AutoplayChoices choices{.TakeRewardedOffer = options_.BotRewarded,
-                                       .VisitSettings = options_.BotSettings};
+                                  .VisitSettings = options_.BotSettings};
     bot_ = std::make_unique<AutoplayBot>(options_.Levels, *watcher_, options_.Seed, choices);
     bot_->Attach(world);
 }

@@ -7,10 +7,10 @@
 
 #include "platform/ui/Image.h"
 #include "support/LogCapture.h"
+#include "ui/UiTestScene.h"
 #include "ui/anim/CUIAnimations.h"
 #include "ui/hints/CScreenPoints.h"
 #include "ui/hints/CTouchDragUI.h"
-#include "ui/UiTestScene.h"
 
 namespace {
 

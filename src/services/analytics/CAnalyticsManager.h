@@ -31,6 +31,7 @@ public:
     virtual void LogLevelLoaded() {}
     virtual void LogSpecialLevelStart(const std::string& /*special_level_name*/) {}
     virtual void LogAppReviewDisplay() {}
-    virtual void LogScreenVisit(const std::string& /*screen*/, const std::string& /*from_screen*/) {}
+    virtual void LogScreenVisit(const std::string& /*screen*/, const std::string& /*from_screen*/) {
+    }
     virtual int GetSceenTouchZone(platform::Vec3 /*mouse_pos*/) { return 0; }
 };

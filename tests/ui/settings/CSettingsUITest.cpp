@@ -81,10 +81,10 @@ protected:
             settings->VibrationToggleButton = vibrate;
             settings->AdsToggle = ads_toggle;
             settings->RateMyApp = rate;
-            settings->SoundButtonText = &world.CreateObject("SoundLabel", panel)
-                                             .AddComponent<platform::Text>();
-            settings->VibrationButtonText = &world.CreateObject("VibrationLabel", panel)
-                                                 .AddComponent<platform::Text>();
+            settings->SoundButtonText =
+                &world.CreateObject("SoundLabel", panel).AddComponent<platform::Text>();
+            settings->VibrationButtonText =
+                &world.CreateObject("VibrationLabel", panel).AddComponent<platform::Text>();
             developer = &world.CreateObject("DeveloperButtons", panel);
             settings->DeveloperButtons = developer;
         }
@@ -224,8 +224,8 @@ TEST_F(SettingsPanel, DeveloperButtonsShowOnlyWhenTheSceneOrTheCommandLineAsks) 
         bool command_line;
         bool shown;
     };
-    for (const Case c : {Case{false, false, false}, Case{true, false, true},
-                         Case{false, true, true}}) {
+    for (const Case c :
+         {Case{false, false, false}, Case{true, false, true}, Case{false, true, true}}) {
         SCOPED_TRACE(std::to_string(c.scene) + std::to_string(c.command_line));
         World world_of_case;
         CSettingsUI::ForceDeveloperButtons = c.command_line;
