@@ -1,6 +1,7 @@
 // What the browser tests read of the game, in the test page only, as one JSON object: the app
 // state, the level text and the coins; the frame count; the pointer as the game reads it;
-// where the result screens' buttons are; and the runner, when the level has one. Places are in
+// where the menu's, the result screens' and the settings panel's buttons are; what the settings
+// panel shows; and the runner, when the level has one. Places are in
 // CSS pixels of the canvas from its top-left corner, the units a test taps in.
 #include <nlohmann/json.hpp>
 #include <string>
@@ -9,14 +10,17 @@
 #include "app/shell/CAppBase.h"
 #include "gameplay/runner/CPlayer.h"
 #include "gameplay/runner/CPlayerInputController.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/host/PointerPixels.h"
 #include "platform/host/web/WebHost.h"
 #include "platform/scene/World.h"
 #include "platform/spline/TrackSplineComponent.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "progression/CUserPersistentData.h"
 #include "ui/CGameplayUIBase.h"
+#include "ui/settings/CSettingsUI.h"
 
 namespace {
 
@@ -51,16 +55,47 @@ nlohmann::json ButtonRect(const platform::Ref<platform::SceneObject>& panel, con
 
 nlohmann::json Buttons(const CGameplayUIBase* ui, const platform::PixelScale& scale) {
     if (!ui) return nlohmann::json::object();
-    return {{"next", ButtonRect(ui->PanalGameEndWithSuccess, "NextButton", scale)},
-            {"multiply", ButtonRect(ui->PanalGameEndWithSuccess, "MultiplyButton", scale)},
-            {"restart", ButtonRect(ui->PanalGameEndWithFail, "RestartButton", scale)}};
+    nlohmann::json buttons = {
+        {"play", ButtonRect(ui->MainMenuPanel, "PlayBadge", scale)},
+        {"settings", ButtonRect(ui->MainMenuPanel, "SettingsButton", scale)},
+        {"next", ButtonRect(ui->PanalGameEndWithSuccess, "NextButton", scale)},
+        {"multiply", ButtonRect(ui->PanalGameEndWithSuccess, "MultiplyButton", scale)},
+        {"restart", ButtonRect(ui->PanalGameEndWithFail, "RestartButton", scale)}};
+    if (const CSettingsUI* settings = CSettingsUI::Instance.Get()) {
+        buttons["settingsClose"] = ButtonRect(settings->SettingsUI, "Card/CloseButton", scale);
+        buttons["sound"] = ButtonRect(settings->SettingsUI, "Card/SoundRow", scale);
+        buttons["vibration"] = ButtonRect(settings->SettingsUI, "Card/VibrationRow", scale);
+        buttons["ads"] = ButtonRect(settings->SettingsUI, "Card/AdsRow", scale);
+    }
+    return buttons;
+}
+
+// The settings panel: open or not, and what its toggles and captions show.
+nlohmann::json SettingsState() {
+    const CSettingsUI* settings = CSettingsUI::Instance.Get();
+    if (!settings) return nullptr;
+    auto on = [](const platform::Ref<platform::Toggle>& toggle) {
+        return toggle.Get() && toggle.Get()->IsOn();
+    };
+    auto text = [](const platform::Ref<platform::Text>& label) {
+        return label.Get() ? label.Get()->GetText() : std::string();
+    };
+    const platform::SceneObject* panel = settings->SettingsUI.Get();
+    return {{"open", panel && panel->ActiveInHierarchy()},
+            {"sound", on(settings->SoundToggleButton)},
+            {"vibration", on(settings->VibrationToggleButton)},
+            {"ads", on(settings->AdsToggle)},
+            {"soundText", text(settings->SoundButtonText)},
+            {"vibrationText", text(settings->VibrationButtonText)},
+            {"audioPaused", platform::AudioListener::IsPaused()}};
 }
 
 // Where the level's runner is (world metres, and its sideways offset from the track's nearest
 // centre point, which steering sets), its steering command and its stack; null in a level
 // without one.
 nlohmann::json RunnerState() {
-    const auto* processor = CProductSpecificLevelProcessor::ProductSpecificLevelProcessorInstance.Get();
+    const auto* processor =
+        CProductSpecificLevelProcessor::ProductSpecificLevelProcessorInstance.Get();
     const CPlayer* runner = processor ? processor->Player.Get() : nullptr;
     if (!runner) return nullptr;
     const platform::Vec3 position = runner->GetTransform().Position();
@@ -94,6 +129,7 @@ extern "C" const char* carryon_test_state() {
             state["levelText"] = level->GetText();
     }
     state["buttons"] = Buttons(ui, scale);
+    state["settings"] = SettingsState();
     state["runner"] = RunnerState();
     if (CUserPersistentData* data = CUserPersistentData::Instance.Get()) {
         state["coins"] = data->GetTotalCoins();
