@@ -1,5 +1,7 @@
 #include "main/GameComponents.h"
 
+#include <utility>
+
 #include "app/game/CCamRatioAdjuster.h"
 #include "app/game/CCameraShaker.h"
 #include "app/game/CProductSpecificGameManager.h"
@@ -146,16 +148,21 @@ void RegisterGameActions() {
     UiActions::Register<CAppBase>("CAppBase.OnRestartClicked",
                                   [](CAppBase& app) { app.OnRestartClicked(); });
     UiActions::Register<CAppBase>("CAppBase.PassLevel", [](CAppBase& app) { app.PassLevel(); });
-    // The settings panel's toggles and buttons.
+    // The settings panel's toggles and buttons, all through one listener type (each lambda
+    // type costs the web build a std::function of its own).
     using S = CSettingsUI;
-    UiActions::Register<S>("CSettingsUI.Show", [](S& s) { s.ShowHideSettingsUI(true); });
-    UiActions::Register<S>("CSettingsUI.Hide", [](S& s) { s.ShowHideSettingsUI(false); });
-    UiActions::Register<S>("CSettingsUI.SoundToggle", [](S& s) { s.SoundToggle(); });
-    UiActions::Register<S>("CSettingsUI.VibrationToggle", [](S& s) { s.VibrationToggle(); });
-    UiActions::Register<S>("CSettingsUI.AdsToggleButton", [](S& s) { s.AdsToggleButton(); });
-    UiActions::Register<S>("CSettingsUI.ReviewApp", [](S& s) { s.ReviewApp(); });
-    UiActions::Register<S>("CSettingsUI.ResetProgress", [](S& s) { s.ResetProgress(); });
-    UiActions::Register<S>("CSettingsUI.ResetCoins", [](S& s) { s.ResetCoins(); });
-    UiActions::Register<S>("CSettingsUI.AddCoins", [](S& s) { s.AddCoins(s.DeveloperCoinGift); });
-    UiActions::Register<S>("CSettingsUI.DeleteAllKeys", [](S& s) { s.DeleteAllKeys(); });
+    const std::pair<const char*, void (S::*)()> settings_actions[] = {
+        {"CSettingsUI.Show", &S::ShowSettingsUI},
+        {"CSettingsUI.Hide", &S::HideSettingsUI},
+        {"CSettingsUI.SoundToggle", &S::SoundToggle},
+        {"CSettingsUI.VibrationToggle", &S::VibrationToggle},
+        {"CSettingsUI.AdsToggleButton", &S::AdsToggleButton},
+        {"CSettingsUI.ReviewApp", &S::ReviewApp},
+        {"CSettingsUI.ResetProgress", &S::ResetProgress},
+        {"CSettingsUI.ResetCoins", &S::ResetCoins},
+        {"CSettingsUI.AddCoins", &S::AddDeveloperCoinGift},
+        {"CSettingsUI.DeleteAllKeys", &S::DeleteAllKeys}};
+    for (const auto& [name, handler] : settings_actions) {
+        UiActions::Register<S>(name, [handler](S& settings) { (settings.*handler)(); });
+    }
 }

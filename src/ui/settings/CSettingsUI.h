@@ -41,6 +41,8 @@ public:
 
     // --- handlers ---
     void ShowHideSettingsUI(bool show);
+    void ShowSettingsUI() { ShowHideSettingsUI(true); }
+    void HideSettingsUI() { ShowHideSettingsUI(false); }
     void SoundToggle();
     void VibrationToggle();
     void AdsToggleButton();
@@ -50,6 +52,7 @@ public:
     void ResetProgress();
     void ResetCoins();
     void AddCoins(int count);
+    void AddDeveloperCoinGift() { AddCoins(DeveloperCoinGift); }
     void DeleteAllKeys();
 
     static const std::string& GetSoundFxKey() { return SoundFxKey; }
