@@ -162,7 +162,8 @@ void RegisterGameActions() {
         {"CSettingsUI.ResetCoins", &S::ResetCoins},
         {"CSettingsUI.AddCoins", &S::AddDeveloperCoinGift},
         {"CSettingsUI.DeleteAllKeys", &S::DeleteAllKeys}};
-    for (const auto& [name, handler] : settings_actions) {
-        UiActions::Register<S>(name, [handler](S& settings) { (settings.*handler)(); });
+    for (const auto& action : settings_actions) {
+        UiActions::Register<S>(action.first,
+                               [handler = action.second](S& settings) { (settings.*handler)(); });
     }
 }
