@@ -24,6 +24,7 @@
 #include "platform/ui/draw/UiPainter.h"
 #include "progression/CSceneManagerBase.h"
 #include "services/performance/CFPSCounter.h"
+#include "ui/settings/CSettingsUI.h"
 
 using platform::ContentLibrary;
 using platform::DataFolders;
@@ -67,6 +68,7 @@ bool Application::Start(platform::World& world, std::string& error) {
         error = "--ads: " + error;
         return false;
     }
+    CSettingsUI::ForceDeveloperButtons = options_.Developer;
     StartWatchingAndBot(world);
     return LoadStartupScene(world, error);
 }

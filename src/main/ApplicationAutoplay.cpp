@@ -26,7 +26,9 @@ void Application::StartWatchingAndBot(platform::World& world) {
         watcher_->Attach(world);
     }
     if (!options_.Autoplay) return;
-    bot_ = std::make_unique<AutoplayBot>(options_.Levels, *watcher_, options_.Seed);
+    const AutoplayChoices choices{.TakeRewardedOffer = options_.BotRewarded,
+                                  .VisitSettings = options_.BotSettings};
+    bot_ = std::make_unique<AutoplayBot>(options_.Levels, *watcher_, options_.Seed, choices);
     bot_->Attach(world);
 }
 

@@ -151,6 +151,14 @@ const std::vector<OptionRule>& Rules() {
              "a built-in bot plays: it taps to start, steers the runner with a dragging finger "
              "and takes the next level on every result",
              &Options::Autoplay),
+        Flag("--bot-rewarded",
+             "with --autoplay: on a won level the bot takes the Win 3X offer (three times the "
+             "coins for a rewarded video) instead of NEXT",
+             &Options::BotRewarded),
+        Flag("--bot-settings",
+             "with --autoplay: on the first menu the bot opens the settings, flips sound, "
+             "vibration and ads there and closes them",
+             &Options::BotSettings),
         PositiveInt("--levels", "N", "with --autoplay: exit after N levels", &Options::Levels),
         OutputFile("--report", "FILE",
                    "with --autoplay or --input: write a JSON summary of the run's levels to "
@@ -182,6 +190,10 @@ const std::vector<OptionRule>& Rules() {
              "read the scene list settings from AppData/sceneinfo.xml "
              "in the data folder at start-up",
              &Options::ImportSceneInfo),
+        Flag("--developer",
+             "show the settings panel's developer buttons: reset progress, reset coins, add "
+             "coins, delete every saved key",
+             &Options::Developer),
         Flag("--check-content",
              "build every scene and template of the content folder, check the scene list, "
              "print each problem and exit (1 when there is any)",
@@ -302,6 +314,10 @@ std::string CheckCombination(const Options& options) {
         return "--frame-time works only with --headless (a window runs in real time)";
     }
     if (options.Levels && !options.Autoplay) return "--levels works only with --autoplay";
+    if ((options.BotRewarded || options.BotSettings) && !options.Autoplay) {
+        return options.BotRewarded ? "--bot-rewarded works only with --autoplay"
+                                   : "--bot-settings works only with --autoplay";
+    }
     if (options.ScreenshotEverySeconds && options.ScreenshotDir.empty()) {
         return "--screenshot-every works only with --screenshot";
     }

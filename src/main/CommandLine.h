@@ -32,6 +32,14 @@ struct CommandLineOptions {
     // The built-in bot plays: it taps to start, steers by dragging and takes the next level on
     // every result.
     bool Autoplay = false;
+    // With --autoplay: on a won level the bot takes the "Win 3X" offer instead of NEXT.
+    bool BotRewarded = false;
+    // With --autoplay: on the first menu the bot opens the settings, flips sound, vibration and
+    // ads, and closes them.
+    bool BotSettings = false;
+    // The settings panel shows its developer buttons (reset progress and coins, add coins,
+    // delete every key) in every scene.
+    bool Developer = false;
     // With --autoplay: the run ends after this many levels. Empty: it plays until --frames.
     std::optional<int> Levels{};
     // With --autoplay or --input: where the JSON summary goes; "-" is standard output.

@@ -1,5 +1,7 @@
 #include "main/GameComponents.h"
 
+#include <utility>
+
 #include "app/game/CCamRatioAdjuster.h"
 #include "app/game/CCameraShaker.h"
 #include "app/game/CProductSpecificGameManager.h"
@@ -77,6 +79,7 @@
 #include "ui/progress/CStagedUIItem.h"
 #include "ui/progress/CStarRatingUI.h"
 #include "ui/rewards/CAnimationBump.h"
+#include "ui/settings/CSettingsUI.h"
 #include "ui/touch/CTouchGrabIndicator.h"
 #include "ui/touch/CTouchGrabInput.h"
 
@@ -152,6 +155,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<CEffectManagerBase>("CEffectManagerBase");
     registry.Register<CLifeController>("CLifeController");
     registry.Register<CAnimationBump>("CAnimationBump");
+    registry.Register<CSettingsUI>("CSettingsUI");
     // UI kit
     registry.Register<CUIAnimations>("CUIAnimations");
     registry.Register<CUIAnimatedFadeIn>("CUIAnimatedFadeIn");
@@ -186,4 +190,22 @@ void RegisterGameActions() {
     UiActions::Register<CAppBase>("CAppBase.OnRestartClicked",
                                   [](CAppBase& app) { app.OnRestartClicked(); });
     UiActions::Register<CAppBase>("CAppBase.PassLevel", [](CAppBase& app) { app.PassLevel(); });
+    // The settings panel's toggles and buttons, all through one listener type (each lambda
+    // type costs the web build a std::function of its own).
+    using S = CSettingsUI;
+    const std::pair<const char*, void (S::*)()> settings_actions[] = {
+        {"CSettingsUI.Show", &S::ShowSettingsUI},
+        {"CSettingsUI.Hide", &S::HideSettingsUI},
+        {"CSettingsUI.SoundToggle", &S::SoundToggle},
+        {"CSettingsUI.VibrationToggle", &S::VibrationToggle},
+        {"CSettingsUI.AdsToggleButton", &S::AdsToggleButton},
+        {"CSettingsUI.ReviewApp", &S::ReviewApp},
+        {"CSettingsUI.ResetProgress", &S::ResetProgress},
+        {"CSettingsUI.ResetCoins", &S::ResetCoins},
+        {"CSettingsUI.AddCoins", &S::AddDeveloperCoinGift},
+        {"CSettingsUI.DeleteAllKeys", &S::DeleteAllKeys}};
+    for (const auto& action : settings_actions) {
+        UiActions::Register<S>(action.first,
+                               [handler = action.second](S& settings) { (settings.*handler)(); });
+    }
 }

@@ -21,6 +21,8 @@
 #include "ui/CEffectManagerBase.h"
 #include "ui/CObjectVisibilityController.h"
 #include "ui/rewards/CPraiseTexts.h"
+#include "ui/anim/CUIAnimations.h"
+#include "ui/hints/CTouchDragUI.h"
 
 using platform::Camera;
 using platform::Ref;
@@ -68,6 +70,7 @@ void CGameplayUIBase::ReadFields(platform::FieldReader& fields) {
     fields.Read("ItemName", ItemName);
     fields.Read("ItemCount", ItemCount);
     fields.Read("MainMenuTotalCoins", MainMenuTotalCoins);
+    fields.Read("MainMenuTotalCoinsCounter", MainMenuTotalCoinsCounter);
     fields.Read("ForceFeverModeOff", ForceFeverModeOff);
     fields.Read("ForceProgressBarOff", ForceProgressBarOff);
     fields.Read("FailEmojiCamDistaceMeter", FailEmojiCamDistaceMeter);
@@ -83,6 +86,9 @@ void CGameplayUIBase::ReadFields(platform::FieldReader& fields) {
     fields.Read("ShowSessionCoinCountInGamePlay", ShowSessionCoinCountInGamePlay);
     fields.Read("AchivementObject", AchivementObject);
     RewardFlights.ReadFields(fields);
+    fields.Read("LoadingPanel", LoadingPanel);
+    fields.Read("LoadingProgressFill", LoadingProgressFill);
+    fields.Read("LoadingProgressText", LoadingProgressText);
 }
 
 void CGameplayUIBase::Awake() {
@@ -94,8 +100,9 @@ void CGameplayUIBase::Awake() {
 }
 
 void CGameplayUIBase::Start() {
-    // The counter animation of MainMenuTotalCoins is looked up here once the UI animation kit
-    // is in the game; until then SetMainMenuTotalCoins writes the total directly.
+    // The game's own UI does not run this step; its scene names the counter instead.
+    const platform::Text* total = MainMenuTotalCoins.Get();
+    MainMenuTotalCoinsCounter = total ? total->GetComponent<CUIAnimations>() : nullptr;
 }
 
 void CGameplayUIBase::Update() {
@@ -194,9 +201,20 @@ void CGameplayUIBase::CloseWeaponInventory() {
     ShowRequired(WeaponInventroy, "WeaponInventroy", false);
 }
 
-void CGameplayUIBase::ShowLoadingMenu() {}
-void CGameplayUIBase::HideLoadingMenu() {}
-void CGameplayUIBase::SetLoadingProgressPercent(float /*percent*/) {}
+void CGameplayUIBase::ShowLoadingMenu() {
+    SetShown(LoadingPanel, true);
+    SetLoadingProgressPercent(0.0f);
+}
+
+void CGameplayUIBase::HideLoadingMenu() { SetShown(LoadingPanel, false); }
+
+void CGameplayUIBase::SetLoadingProgressPercent(float percent) {
+    const float share = std::clamp(percent * 0.01f, 0.0f, 1.0f);
+    if (platform::Image* fill = LoadingProgressFill.Get()) fill->SetFillAmount(share);
+    if (platform::Text* text = LoadingProgressText.Get()) {
+        text->SetText(std::to_string(static_cast<int>(share * 100.0f)) + "%");
+    }
+}
 
 void CGameplayUIBase::ClearResultTexts() {
     SetRequiredText(GameResultTextSuccess, "GameResultTextSuccess", "");
@@ -261,8 +279,10 @@ void CGameplayUIBase::UpdateTotalCoins() {
 }
 
 void CGameplayUIBase::SetMainMenuTotalCoins(int val) {
-    // With the UI animation kit in the game, a present MainMenuTotalCoinsCounter counts the
-    // text to `val` instead (AnimateCounterText); nothing sets it yet.
+    if (CUIAnimations* counter = MainMenuTotalCoinsCounter.Get()) {
+        counter->AnimateCounterText(val);  // a no-op while it already counts to `val`
+        return;
+    }
     SetRequiredText(MainMenuTotalCoins, "MainMenuTotalCoins", std::to_string(val));
 }
 
@@ -354,14 +374,18 @@ void CGameplayUIBase::ShowTapAndDragIndicator() {
 }
 void CGameplayUIBase::HideTapAndDragIndicator() { SetShown(TapAndDragIndicator, false); }
 
-void CGameplayUIBase::SetTapAndDragPositions(Vec3 /*tap_pos_world_space*/,
-                                             Vec3 /*drag_end_pos_world_space*/) {
-    if (!TapAndDragIndicator) {
+void CGameplayUIBase::SetTapAndDragPositions(Vec3 tap_pos_world_space,
+                                             Vec3 drag_end_pos_world_space) {
+    const SceneObject* indicator = TapAndDragIndicator.Get();
+    if (!indicator) {
         LogNotAssigned("TapAndDragIndicator");
         return;
     }
-    // The positions go to the indicator's touch-drag hint once the tutorial hints are in the
-    // game; until then the indicator shows where the scene put it.
+    if (CTouchDragUI* hint = indicator->GetComponent<CTouchDragUI>()) {
+        hint->SetDragPositions(tap_pos_world_space, drag_end_pos_world_space);
+    } else {
+        ReportMissing("CTouchDragUI on TapAndDragIndicator");
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -64,8 +64,9 @@ public:
     platform::Ref<platform::Text> ItemName;   // optional
     platform::Ref<platform::Text> ItemCount;  // optional
     platform::Ref<platform::Text> MainMenuTotalCoins;
-    // Optional counter animation of MainMenuTotalCoins. The UI animation kit is not in the game
-    // yet, so nothing sets it and the total is written straight into the text.
+    // Counter animation of MainMenuTotalCoins (optional: without it the total is written
+    // straight into the text). The base takes it from that text's object before the first
+    // frame; the game's own UI, which skips that step, has it named by its scene.
     platform::Ref<CUIAnimations> MainMenuTotalCoinsCounter;
     bool ForceFeverModeOff = false;
     bool ForceProgressBarOff = false;
@@ -85,6 +86,10 @@ public:
     platform::Ref<platform::SceneObject> AchivementObject;  // optional: the achievement banner
     // The coin texts, their templates and destinations (fields "RewardText" and on).
     CRewardFlights RewardFlights{*this};
+    // The loading screen and its bar (all optional: without them the loading hooks do nothing).
+    platform::Ref<platform::SceneObject> LoadingPanel;
+    platform::Ref<platform::Image> LoadingProgressFill;
+    platform::Ref<platform::Text> LoadingProgressText;
 
     // --- own state ---
     EUIState UIState = EUIState::Init;  // kept, never advanced

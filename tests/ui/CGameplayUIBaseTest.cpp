@@ -5,8 +5,12 @@
 #include <functional>
 #include <string>
 
+#include "platform/ui/Image.h"
 #include "support/LogCapture.h"
 #include "ui/UiTestScene.h"
+#include "ui/anim/CUIAnimations.h"
+#include "ui/hints/CScreenPoints.h"
+#include "ui/hints/CTouchDragUI.h"
 
 namespace {
 
@@ -408,6 +412,95 @@ TEST(GameplayUiBanner, ShowsTheTextInWhiteAndReplaysTheAnimation) {
     scene.ui->PlayAchivementAnim("Start");
     scene.ui->ShowGamePlayUIs();
     EXPECT_EQ(text.GetText(), "Start");
+}
+
+TEST(GameplayUiLoading, TheLoadingScreenShowsItsShareAndGoes) {
+    UiTestScene scene;
+    auto& panel = scene.world.CreateObject("LoadingPanel");
+    panel.SetActive(false);
+    auto& fill = scene.world.CreateObject("LoadingFill", &panel).AddComponent<platform::Image>();
+    auto& text = scene.world.CreateObject("LoadingText", &panel).AddComponent<platform::Text>();
+    scene.ui->LoadingPanel = &panel;
+    scene.ui->LoadingProgressFill = &fill;
+    scene.ui->LoadingProgressText = &text;
+
+    scene.ui->ShowLoadingMenu();
+    EXPECT_TRUE(panel.ActiveSelf());
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.0f);
+    struct Case {
+        float percent;
+        float fill;
+        const char* text;
+    };
+    // The app's share can pass 100 on a slow frame; the bar stops full.
+    for (const Case c : {Case{0, 0.0f, "0%"}, Case{37.5f, 0.375f, "37%"}, Case{100, 1.0f, "100%"},
+                         Case{140, 1.0f, "100%"}, Case{-5, 0.0f, "0%"}}) {
+        scene.ui->SetLoadingProgressPercent(c.percent);
+        EXPECT_FLOAT_EQ(fill.FillAmount(), c.fill) << c.percent;
+        EXPECT_EQ(text.GetText(), c.text) << c.percent;
+    }
+    scene.ui->HideLoadingMenu();
+    EXPECT_FALSE(panel.ActiveSelf());
+}
+
+TEST(GameplayUiLoading, WithoutALoadingScreenTheHooksDoNothing) {
+    testsupport::LogCapture log;
+    UiTestScene scene;
+    scene.ui->ShowLoadingMenu();
+    scene.ui->SetLoadingProgressPercent(50);
+    scene.ui->HideLoadingMenu();
+    EXPECT_FALSE(log.Contains("not assigned"));
+}
+
+TEST(GameplayUiTotals, TheMenusCounterCountsUpToTheTotalInsteadOfJumping) {
+    UiTestScene scene(UiKind::Base);
+    scene.Object("MainMenuTotalCoins").AddComponent<CUIAnimations>();
+    scene.Frames(1);  // the base takes the counter before its first frame
+    ASSERT_TRUE(scene.ui->MainMenuTotalCoinsCounter);
+
+    scene.ui->SetMainMenuTotalCoins(120);
+    scene.Frames(2);
+    const int shown = std::stoi(scene.TextAt("MainMenuTotalCoins").GetText());
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 120);
+    // Asked again every frame of the menu, it keeps counting rather than starting over.
+    for (int i = 0; i < 20; ++i) {
+        scene.ui->SetMainMenuTotalCoins(120);
+        scene.Frames(1);
+    }
+    EXPECT_EQ(scene.TextAt("MainMenuTotalCoins").GetText(), "120");
+}
+
+TEST(GameplayUiTotals, WithoutACounterTheTotalIsWrittenAtOnce) {
+    UiTestScene scene(UiKind::Base);
+    scene.Frames(1);
+    EXPECT_FALSE(scene.ui->MainMenuTotalCoinsCounter);
+    scene.ui->SetMainMenuTotalCoins(120);
+    EXPECT_EQ(scene.TextAt("MainMenuTotalCoins").GetText(), "120");
+}
+
+TEST(GameplayUiIndicators, TheTapAndDragHintIsAimedAtTheTwoWorldPoints) {
+    UiTestScene scene;
+    auto& hint = scene.Object("TapAndDragIndicator").AddComponent<CTouchDragUI>();
+    scene.main_camera->GetTransform().SetPosition(Vec3(0.0f, 2.0f, -5.0f));
+    const Vec3 tap(0.5f, 0.0f, 4.0f);
+    const Vec3 drag_end(-1.0f, 0.0f, 6.0f);
+    scene.ui->SetTapAndDragPositions(tap, drag_end);
+    const auto tap_view = CScreenPoints::WorldToViewport(scene.world, tap);
+    const auto end_view = CScreenPoints::WorldToViewport(scene.world, drag_end);
+    ASSERT_TRUE(tap_view && end_view);
+    EXPECT_FLOAT_EQ(hint.TouchPosition.x, tap_view->x);
+    EXPECT_FLOAT_EQ(hint.TouchPosition.y, tap_view->y);
+    EXPECT_FLOAT_EQ(hint.DragPosition.x, end_view->x);
+    EXPECT_FLOAT_EQ(hint.DragPosition.y, end_view->y);
+}
+
+TEST(GameplayUiIndicators, AimingAHintThatIsNotThereIsReported) {
+    testsupport::LogCapture log;
+    UiTestScene scene;
+    scene.ui->TapAndDragIndicator.Reset();
+    scene.ui->SetTapAndDragPositions(Vec3(0.0f), Vec3(1.0f));
+    EXPECT_TRUE(log.Contains("TapAndDragIndicator is not assigned!"));
 }
 
 }  // namespace

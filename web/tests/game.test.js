@@ -1,5 +1,5 @@
 // The page played as a player would on a phone: taps, levels, saves across reloads, the
-// phone's vibration, a second finger, and a browser whose storage is full.
+// phone's vibration, a second finger, a browser whose storage is full, and the settings panel.
 "use strict";
 const { test, describe, before, after } = require("node:test");
 const assert = require("node:assert/strict");
@@ -151,4 +151,56 @@ describe("a returning player with vibration switched off and a full localStorage
     const quota = problems.filter((line) => line.includes("QuotaExceededError"));
     assert.equal(quota.length, 1, `reported once: ${JSON.stringify(problems)}`);
   });
+});
+
+// The game's screens by touch: the menu's settings button opens the settings panel, whose rows
+// switch sound and vibration and whose close button shuts it without starting the level; the
+// choices outlast a reload; the play badge starts the level and the win panel's "Win 3X" takes
+// the next one.
+async function settingsShow(page, accept, what) {
+  return b.waitForState(page, (s) => s.settings !== null && accept(s.settings), { what });
+}
+
+test("the settings panel takes touches and its choices survive a reload; play and Win 3X take touches", async () => {
+  const { context, page, problems } = await b.openPhone(browser, { deviceScaleFactor: 1 });
+  await page.goto(url);
+  await b.firstFrame(page);
+  await b.waitForState(page, (s) => s.appState === MENU, { what: "the menu" });
+
+  await b.tapButton(page, "settings");
+  await settingsShow(page, (s) => s.open, "the settings panel open");
+  await b.tapButton(page, "sound");
+  const muted = await settingsShow(page, (s) => !s.sound, "sound switched off");
+  assert.equal(muted.settings.soundText, "Sound Off");
+  assert.equal(muted.settings.audioPaused, true);
+  await b.tapButton(page, "vibration");
+  const still = await settingsShow(page, (s) => !s.vibration, "vibration switched off");
+  assert.equal(still.settings.vibrationText, "Vibrations Off");
+  await b.tapButton(page, "settingsClose");
+  const closed = await settingsShow(page, (s) => !s.open, "the settings panel closed");
+  assert.equal(closed.appState, MENU, "the panel's taps did not start the level");
+
+  await page.reload();
+  await b.firstFrame(page);
+  const back = await b.waitForState(page, (s) => s.appState === MENU && s.settings !== null, { what: "the menu after the reload" });
+  assert.deepEqual(
+    { sound: back.settings.sound, vibration: back.settings.vibration, ads: back.settings.ads },
+    { sound: false, vibration: false, ads: true },
+  );
+  assert.equal(back.settings.soundText, "Sound Off");
+  assert.equal(back.settings.audioPaused, true, "the game starts muted");
+
+  await b.tapButton(page, "play");
+  await b.waitForState(page, (s) => s.appState === PLAYING, { what: "a level" });
+  const result = await b.waitForState(page, (s) => RESULT.includes(s.appState), { what: "the result" });
+  assert.ok(result.buttons.multiply, "the Win 3X button is on screen");
+  // The result screen waits a moment before its buttons take taps.
+  await page.waitForTimeout(1500);
+  const landed = await b.gameState(page);
+  await b.tapButton(page, "multiply");
+  // Without an ads network the offer goes straight to the next level, with no extra coins.
+  const next = await b.waitForState(page, (s) => s.appState === MENU && s.levelText === "LV. 2", { what: "the next level's menu" });
+  assert.equal(next.coins, landed.coins);
+  assert.deepEqual(problems, [], "the console stayed quiet");
+  await context.close();
 });

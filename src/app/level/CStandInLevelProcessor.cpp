@@ -11,6 +11,7 @@ void CStandInLevelProcessor::ReadFields(platform::FieldReader& fields) {
     CLevelProcessorBase::ReadFields(fields);
     fields.Read("WinAfterSec", WinAfterSec);
     fields.Read("CoinsAtWin", CoinsAtWin);
+    fields.Read("LoseInstead", LoseInstead);
 }
 
 void CStandInLevelProcessor::PrerunOnce() {
@@ -32,6 +33,10 @@ void CStandInLevelProcessor::RunLevel() {
     if (CoinsAtWin > 0) {
         game_manager->CollectReward(GetTransform().Position(), CoinsAtWin, platform::Vec3(0.0f),
                                     true);
+    }
+    if (LoseInstead) {
+        game_manager->SetEndGameState(EEndGameState::Fail);
+        return;
     }
     // The same feel as a won runner level.
     if (CVibrationManager* vibration = CVibrationManager::Instance.Get()) {

@@ -1,7 +1,7 @@
 #pragma once
 // Stands in for the runner level until the luggage-run gameplay exists: once play has lasted
 // WinAfterSec it pays CoinsAtWin through the game manager and declares the level won, with the
-// success haptic.
+// success haptic (or, with LoseInstead, lost: for the tests of the fail screen).
 #include "app/game/CLevelProcessorBase.h"
 #include "foundation/CTickTock.h"
 
@@ -16,6 +16,7 @@ public:
 
     float WinAfterSec = 3.0f;  // per scene
     int CoinsAtWin = 10;       // per scene
+    bool LoseInstead = false;  // per scene
 
 private:
     CTickTock PlayTime;

@@ -162,6 +162,8 @@ void CAppBase::EnterMainMenu() {
     } else {
         if (auto* ui = GameplayUI.Get()) ui->EnterMainMenu();
         ShowMainMenuTotalCoins();
+        // The menu shows the caption of the level it starts.
+        SetLevelText();
     }
     StartRoutine(StartBannerAds());
     LevelFinishAdClosed = false;

@@ -3,27 +3,17 @@
 #include <optional>
 
 #include "app/shell/CAppBase.h"
-#include "platform/ui/RectTransform.h"
-#include "ui/CGameplayUIBase.h"
+#include "main/autoplay/BotRewardedVideo.h"
 
-namespace {
-
-// The centre of the won level's NEXT button; empty while it is not on the screen.
-std::optional<platform::Vec2> NextButtonCentre() {
-    const CGameplayUIBase* ui = CGameplayUIBase::Instance.Get();
-    const platform::SceneObject* panel = ui ? ui->PanalGameEndWithSuccess.Get() : nullptr;
-    if (!panel || !panel->ActiveInHierarchy()) return std::nullopt;
-    const platform::SceneObject* button = panel->FindChild("NextButton");
-    if (!button || !button->ActiveInHierarchy()) return std::nullopt;
-    auto* rect = button->GetComponent<platform::RectTransform>();
-    if (!rect) return std::nullopt;
-    return rect->ScreenRect().Center();
+AutoplayBot::AutoplayBot(std::optional<int> levels, LevelWatcher& watcher, std::uint64_t seed,
+                         AutoplayChoices choices)
+    : levels_(levels), watcher_(watcher), choices_(choices), steering_(seed) {
+    if (choices_.VisitSettings) {
+        settings_taps_ = {EScreenButton::Settings, EScreenButton::SoundToggle,
+                          EScreenButton::VibrationToggle, EScreenButton::AdsToggle,
+                          EScreenButton::SettingsClose};
+    }
 }
-
-}  // namespace
-
-AutoplayBot::AutoplayBot(std::optional<int> levels, LevelWatcher& watcher, std::uint64_t seed)
-    : levels_(levels), watcher_(watcher), steering_(seed) {}
 
 void AutoplayBot::Attach(platform::World& world) {
     world.AddSystem(*this);
@@ -84,9 +74,24 @@ void AutoplayBot::OnMenu(platform::World& world, const CAppBase& app) {
     const double now = world.Time().TimeSinceStart();
     if (menu_seen_sec_ < 0.0) menu_seen_sec_ = now;
     if (now - menu_seen_sec_ < MenuPauseSec) return;
+    if (VisitSettings(world, now)) return;
     if (last_tap_sec_ >= 0.0 && now - last_tap_sec_ < RetapAfterSec) return;
     last_tap_sec_ = now;
-    TapScreenCentre(world);
+    if (TapButton(world, EScreenButton::Play)) return;
+    const platform::Screen& screen = world.GetScreen();
+    Tap(world, {screen.Width * 0.5f, screen.Height * 0.5f});
+}
+
+bool AutoplayBot::VisitSettings(platform::World& world, double now) {
+    if (settings_taps_.empty()) return false;
+    if (settings_tap_sec_ >= 0.0 && now - settings_tap_sec_ < SettingsTapGapSec) return true;
+    settings_tap_sec_ = now;
+    // A control that is not there (a scene without the panel) is passed over.
+    TapButton(world, settings_taps_.front());
+    settings_taps_.erase(settings_taps_.begin());
+    // The menu's own pause again before play, so the closed panel is seen.
+    menu_seen_sec_ = now;
+    return true;
 }
 
 void AutoplayBot::OnResult(platform::World& world, CAppBase& app) {
@@ -105,18 +110,41 @@ void AutoplayBot::TakeNextLevel(platform::World& world, CAppBase& app) {
     const bool first_try = !next_tapped_;
     next_tapped_ = true;
     last_tap_sec_ = now;
-    if (first_try) {
-        if (const std::optional<platform::Vec2> next = NextButtonCentre()) {
-            Tap(world, *next);
-            return;
-        }
-    }
-    app.OnNextLevelClicked();
+    const EScreenButton button = ResultButton();
+    if (button == EScreenButton::Multiply) BotRewardedVideo::EnsureNetwork(world);
+    if (first_try && TapButton(world, button)) return;
+    CallResultHandler(app, button);
 }
 
-void AutoplayBot::TapScreenCentre(platform::World& world) {
-    const platform::Screen& screen = world.GetScreen();
-    Tap(world, {screen.Width * 0.5f, screen.Height * 0.5f});
+EScreenButton AutoplayBot::ResultButton() const {
+    if (ScreenButtons::Centre(EScreenButton::Restart)) {
+        return ScreenButtons::Centre(EScreenButton::Skip) ? EScreenButton::Skip
+                                                          : EScreenButton::Restart;
+    }
+    return choices_.TakeRewardedOffer ? EScreenButton::Multiply : EScreenButton::Next;
+}
+
+void AutoplayBot::CallResultHandler(CAppBase& app, EScreenButton button) const {
+    switch (button) {
+        case EScreenButton::Multiply:
+            app.OnNextLevelWithWithMultipliedCoinClicked();
+            return;
+        case EScreenButton::Restart:
+            app.OnRestartClicked();
+            return;
+        case EScreenButton::Skip:
+            app.PassLevel();
+            return;
+        default:
+            app.OnNextLevelClicked();
+            return;
+    }
+}
+
+bool AutoplayBot::TapButton(platform::World& world, EScreenButton button) {
+    const std::optional<platform::Vec2> centre = ScreenButtons::Centre(button);
+    if (centre) Tap(world, *centre);
+    return centre.has_value();
 }
 
 void AutoplayBot::Tap(platform::World& world, platform::Vec2 position) {

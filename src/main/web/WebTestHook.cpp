@@ -1,8 +1,8 @@
 // What the browser tests read of the game, in the test page only, as one JSON object: the app
 // state, the level text and the coins; the frame count; the pointer as the game reads it;
-// where the result screens' buttons (and the close button of a shown ad) are; and the runner, when
-// the level has one. Places are in CSS pixels of the canvas from its top-left corner, the units a
-// test taps in.
+// where the menu's, the result screens' and the settings panel's buttons (and the close button
+// of a shown ad) are; what the settings panel shows; and the runner, when the level has one.
+// Places are in CSS pixels of the canvas from its top-left corner, the units a test taps in.
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "app/shell/CAppBase.h"
 #include "gameplay/runner/CPlayer.h"
 #include "gameplay/runner/CPlayerInputController.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/host/PointerPixels.h"
 #include "platform/host/web/WebHost.h"
 #include "platform/scene/World.h"
@@ -17,8 +18,10 @@
 #include "platform/spline/TrackSplineComponent.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "progression/CUserPersistentData.h"
 #include "ui/CGameplayUIBase.h"
+#include "ui/settings/CSettingsUI.h"
 
 namespace {
 
@@ -60,10 +63,40 @@ platform::Ref<platform::SceneObject> AdFullScreen() {
 
 nlohmann::json Buttons(const CGameplayUIBase* ui, const platform::PixelScale& scale) {
     if (!ui) return nlohmann::json::object();
-    return {{"next", ButtonRect(ui->PanalGameEndWithSuccess, "NextButton", scale)},
-            {"multiply", ButtonRect(ui->PanalGameEndWithSuccess, "MultiplyButton", scale)},
-            {"restart", ButtonRect(ui->PanalGameEndWithFail, "RestartButton", scale)},
-            {"adClose", ButtonRect(AdFullScreen(), "CloseButton", scale)}};
+    nlohmann::json buttons = {
+        {"play", ButtonRect(ui->MainMenuPanel, "PlayBadge", scale)},
+        {"settings", ButtonRect(ui->MainMenuPanel, "SettingsButton", scale)},
+        {"next", ButtonRect(ui->PanalGameEndWithSuccess, "NextButton", scale)},
+        {"multiply", ButtonRect(ui->PanalGameEndWithSuccess, "MultiplyButton", scale)},
+        {"restart", ButtonRect(ui->PanalGameEndWithFail, "RestartButton", scale)},
+        {"adClose", ButtonRect(AdFullScreen(), "CloseButton", scale)}};
+    if (const CSettingsUI* settings = CSettingsUI::Instance.Get()) {
+        buttons["settingsClose"] = ButtonRect(settings->SettingsUI, "Card/CloseButton", scale);
+        buttons["sound"] = ButtonRect(settings->SettingsUI, "Card/SoundRow", scale);
+        buttons["vibration"] = ButtonRect(settings->SettingsUI, "Card/VibrationRow", scale);
+        buttons["ads"] = ButtonRect(settings->SettingsUI, "Card/AdsRow", scale);
+    }
+    return buttons;
+}
+
+// The settings panel: open or not, and what its toggles and captions show.
+nlohmann::json SettingsState() {
+    const CSettingsUI* settings = CSettingsUI::Instance.Get();
+    if (!settings) return nullptr;
+    auto on = [](const platform::Ref<platform::Toggle>& toggle) {
+        return toggle.Get() && toggle.Get()->IsOn();
+    };
+    auto text = [](const platform::Ref<platform::Text>& label) {
+        return label.Get() ? label.Get()->GetText() : std::string();
+    };
+    const platform::SceneObject* panel = settings->SettingsUI.Get();
+    return {{"open", panel && panel->ActiveInHierarchy()},
+            {"sound", on(settings->SoundToggleButton)},
+            {"vibration", on(settings->VibrationToggleButton)},
+            {"ads", on(settings->AdsToggle)},
+            {"soundText", text(settings->SoundButtonText)},
+            {"vibrationText", text(settings->VibrationButtonText)},
+            {"audioPaused", platform::AudioListener::IsPaused()}};
 }
 
 // Where the level's runner is (world metres, and its sideways offset from the track's nearest
@@ -105,6 +138,7 @@ extern "C" const char* carryon_test_state() {
             state["levelText"] = level->GetText();
     }
     state["buttons"] = Buttons(ui, scale);
+    state["settings"] = SettingsState();
     state["runner"] = RunnerState();
     if (CUserPersistentData* data = CUserPersistentData::Instance.Get()) {
         state["coins"] = data->GetTotalCoins();
