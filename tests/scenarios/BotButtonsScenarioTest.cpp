@@ -131,9 +131,19 @@ TEST_F(BotButtons, MenuSettingsAndNextAreTappedAndTheCoinTotalsAreTheRunningSum)
 
 TEST_F(BotButtons, TheWin3XOfferTriplesEachLevelsCoinsOnce) {
     ContentCopy content;
-    content.SetSceneList({Entry("Level01"), Entry("Level02"), Entry("Level03")}, false);
+    // The start-up scene's ads manager and its simulated network, as shipped.
+    content.SetSceneList({Entry("Level01"), Entry("Level02"), Entry("Level03")}, false,
+                         R"({ "name": "Ads",
+        "components": { "CAdsManager": { "UseValueStoreAdsEnabled": true,
+            "AdsProviders": ["./Network"], "ActiveAdsProviderIndex": 0 } },
+        "children": [ { "name": "Network",
+            "components": { "SimulatedAdsNetwork": { "View": "./Overlay" } },
+            "children": [ { "name": "Overlay", "template": "AdOverlay" } ] } ] })");
     CommandLineOptions options = content.BotOptions(3);
     options.BotRewarded = true;
+    // The stand-in levels end within a second, before the network's first videos would have
+    // loaded: here they load at once.
+    options.Ads = R"({"InterstitialOutcome": "ClosedByViewer", "LoadDelaySec": 0})";
     GameSession game(content, options);
     ClickCounter clicks;
     PlayOut(game, clicks);

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "app/shell/CAppBase.h"
-#include "main/autoplay/BotRewardedVideo.h"
 
 AutoplayBot::AutoplayBot(std::optional<int> levels, LevelWatcher& watcher, std::uint64_t seed,
                          AutoplayChoices choices)
@@ -111,7 +110,6 @@ void AutoplayBot::TakeNextLevel(platform::World& world, CAppBase& app) {
     next_tapped_ = true;
     last_tap_sec_ = now;
     const EScreenButton button = ResultButton();
-    if (button == EScreenButton::Multiply) BotRewardedVideo::EnsureNetwork(world);
     if (first_try && TapButton(world, button)) return;
     CallResultHandler(app, button);
 }
