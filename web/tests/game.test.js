@@ -81,6 +81,8 @@ test("a tap starts the level, which ends on its result with a vibration; NEXT lo
 
   await page.reload();
   await b.firstFrame(page);
+  // The loading screen takes no taps: the menu does.
+  await b.waitForState(page, (s) => s.appState === MENU, { what: "the menu after the reload" });
   await b.tap(page);
   const reloaded = await b.waitForState(page, (s) => s.appState === PLAYING, { what: "a level after the reload" });
   assert.equal(reloaded.levelText, "LV. 2");
@@ -192,15 +194,17 @@ test("the settings panel takes touches and its choices survive a reload; play an
 
   await b.tapButton(page, "play");
   await b.waitForState(page, (s) => s.appState === PLAYING, { what: "a level" });
-  const result = await b.waitForState(page, (s) => RESULT.includes(s.appState), { what: "the result" });
+  const result = await b.waitForResult(page, RESULT);
   assert.ok(result.buttons.multiply, "the Win 3X button is on screen");
   // The result screen waits a moment before its buttons take taps.
   await page.waitForTimeout(1500);
   const landed = await b.gameState(page);
   await b.tapButton(page, "multiply");
-  // Without an ads network the offer goes straight to the next level, with no extra coins.
+  // The simulated network plays its rewarded video (15 s) to the end, and the first level's
+  // coins, the whole total so far, come three times.
   const next = await b.waitForState(page, (s) => s.appState === MENU && s.levelText === "LV. 2", { what: "the next level's menu" });
-  assert.equal(next.coins, landed.coins);
+  assert.ok(landed.coins > 0);
+  assert.equal(next.coins, 3 * landed.coins);
   assert.deepEqual(problems, [], "the console stayed quiet");
   await context.close();
 });
