@@ -1,0 +1,62 @@
+#include "main/autoplay/LaneContacts.h"
+
+#include <algorithm>
+
+void LaneContacts::Build(const LaneView& view, const std::vector<std::size_t>& pickups,
+                         float horizon, Margins margins) {
+    touches_.clear();
+    pickup_ends_.clear();
+    passes_.clear();
+    obstacle_ends_.clear();
+    obstacles_.clear();
+    for (const std::size_t i : pickups) {
+        AddTouches(view, view.Pickups[i].Box, margins.TouchSlack);
+        pickup_ends_.push_back(touches_.size());
+    }
+    for (const TrackBox& obstacle : view.Obstacles) {
+        if (obstacle.Along - obstacle.HalfAlong > horizon) continue;
+        AddPasses(view, obstacle, margins);
+        obstacle_ends_.push_back(passes_.size());
+        obstacles_.push_back(&obstacle);
+    }
+}
+
+// Judged where each body is as it draws level with the pickup: a body that only sweeps past it
+// on its way across may miss it.
+void LaneContacts::AddTouches(const LaneView& view, const TrackBox& pickup, float slack) {
+    for (std::size_t k = view.Bodies.size(); k-- > 0;) {
+        const LaneMotion::Window window = LaneMotion::AlongOverlap(view, k, pickup);
+        if (window.End < 0.0f) continue;
+        const float level = std::max(0.5f * (window.Begin + window.End), 0.0f);
+        const float reach = view.Bodies[k].HalfAcross + pickup.HalfAcross - slack;
+        touches_.push_back({k, level, reach, LaneMotion::StrayFor(view, k, level)});
+    }
+}
+
+void LaneContacts::AddPasses(const LaneView& view, const TrackBox& obstacle, Margins margins) {
+    for (std::size_t k = 0; k < view.Bodies.size(); ++k) {
+        const LaneMotion::Window window = LaneMotion::AlongOverlap(view, k, obstacle);
+        if (window.End < 0.0f) continue;
+        const float reach = view.Bodies[k].HalfAcross + obstacle.HalfAcross +
+                            margins.ObstacleMargin +
+                            margins.ObstacleMarginPerBody * static_cast<float>(k);
+        const float from = std::max(window.Begin, 0.0f);
+        passes_.push_back(
+            {k,
+             from,
+             window.End,
+             reach,
+             {LaneMotion::StrayFor(view, k, from), LaneMotion::StrayFor(view, k, window.End),
+              LaneMotion::StrayFor(view, k, LaneMotion::LagOf(k))}});
+    }
+}
+
+LaneContacts::Range<LaneContacts::Touch> LaneContacts::TouchesOf(std::size_t n) const {
+    const std::size_t first = n == 0 ? 0 : pickup_ends_[n - 1];
+    return {touches_.data() + first, touches_.data() + pickup_ends_[n]};
+}
+
+LaneContacts::Range<LaneContacts::Pass> LaneContacts::PassesOf(std::size_t n) const {
+    const std::size_t first = n == 0 ? 0 : obstacle_ends_[n - 1];
+    return {passes_.data() + first, passes_.data() + obstacle_ends_[n]};
+}

@@ -1,0 +1,66 @@
+#pragma once
+// When each body of the runner's stack comes level with each pickup ahead and overlaps each
+// obstacle ahead along the track, and how far the track's bend takes it aside then. None of it
+// depends on the lane the bot tries, so a plan works it out once for the hundreds of ways it
+// weighs, which then only differ in the command's ramp.
+#include <cstddef>
+#include <vector>
+
+#include "main/autoplay/LaneMotion.h"
+#include "main/autoplay/LaneView.h"
+
+class LaneContacts {
+public:
+    // A body drawing level with a pickup: it touches it if it is within `Reach` across then.
+    struct Touch {
+        std::size_t Body;
+        float AtSec;
+        float Reach;
+        float Stray;  // LaneMotion::StrayFor at AtSec
+    };
+    // A body passing an obstacle between two times: it hits it if it comes within `Reach`.
+    struct Pass {
+        std::size_t Body;
+        float FromSec;
+        float ToSec;
+        float Reach;
+        LaneMotion::Strays Strays;
+    };
+    template <typename T>
+    struct Range {
+        const T* First;
+        const T* Last;
+        const T* begin() const { return First; }
+        const T* end() const { return Last; }
+    };
+    // How much room a touch or a pass leaves across besides the two half widths.
+    struct Margins {
+        float TouchSlack = 0.0f;             // taken off a touch: a graze may miss
+        float ObstacleMargin = 0.0f;         // kept off an obstacle by every body
+        float ObstacleMarginPerBody = 0.0f;  // and this much more by each body further up
+    };
+
+    // `pickups`: the pickups of the view to look at, in the order they are to be counted.
+    // Obstacles that begin past `horizon` are left out.
+    void Build(const LaneView& view, const std::vector<std::size_t>& pickups, float horizon,
+               Margins margins);
+
+    std::size_t PickupCount() const { return pickup_ends_.size(); }
+    // The touches of the `n`-th pickup given to Build, the front of the stack first.
+    Range<Touch> TouchesOf(std::size_t n) const;
+    std::size_t ObstacleCount() const { return obstacle_ends_.size(); }
+    // The passes of the `n`-th obstacle looked at, the runner first.
+    Range<Pass> PassesOf(std::size_t n) const;
+    // The obstacle the `n`-th one looked at is in the view.
+    const TrackBox& Obstacle(std::size_t n) const { return *obstacles_[n]; }
+
+private:
+    void AddTouches(const LaneView& view, const TrackBox& pickup, float slack);
+    void AddPasses(const LaneView& view, const TrackBox& obstacle, Margins margins);
+
+    std::vector<Touch> touches_;
+    std::vector<std::size_t> pickup_ends_;  // one past the last touch of each pickup
+    std::vector<Pass> passes_;
+    std::vector<std::size_t> obstacle_ends_;
+    std::vector<const TrackBox*> obstacles_;
+};
