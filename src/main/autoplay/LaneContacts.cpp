@@ -7,17 +7,23 @@ void LaneContacts::Build(const LaneView& view, const std::vector<std::size_t>& p
     touches_.clear();
     pickup_ends_.clear();
     passes_.clear();
-    obstacle_ends_.clear();
-    obstacles_.clear();
+    hazard_ends_.clear();
+    hazards_.clear();
     for (const std::size_t i : pickups) {
         AddTouches(view, view.Pickups[i].Box, margins.TouchSlack);
         pickup_ends_.push_back(touches_.size());
     }
-    for (const TrackBox& obstacle : view.Obstacles) {
-        if (obstacle.Along - obstacle.HalfAlong > horizon) continue;
-        AddPasses(view, obstacle, margins);
-        obstacle_ends_.push_back(passes_.size());
-        obstacles_.push_back(&obstacle);
+    AddHazards(view, view.Obstacles, 0, horizon, margins);
+    AddHazards(view, view.Conveyors, 1, horizon, margins);
+}
+
+void LaneContacts::AddHazards(const LaneView& view, const std::vector<TrackBox>& boxes,
+                              std::size_t first_body, float horizon, Margins margins) {
+    for (const TrackBox& box : boxes) {
+        if (box.Along - box.HalfAlong > horizon) continue;
+        AddPasses(view, box, first_body, margins);
+        hazard_ends_.push_back(passes_.size());
+        hazards_.push_back(&box);
     }
 }
 
@@ -33,12 +39,12 @@ void LaneContacts::AddTouches(const LaneView& view, const TrackBox& pickup, floa
     }
 }
 
-void LaneContacts::AddPasses(const LaneView& view, const TrackBox& obstacle, Margins margins) {
-    for (std::size_t k = 0; k < view.Bodies.size(); ++k) {
-        const LaneMotion::Window window = LaneMotion::AlongOverlap(view, k, obstacle);
+void LaneContacts::AddPasses(const LaneView& view, const TrackBox& hazard, std::size_t first_body,
+                             Margins margins) {
+    for (std::size_t k = first_body; k < view.Bodies.size(); ++k) {
+        const LaneMotion::Window window = LaneMotion::AlongOverlap(view, k, hazard);
         if (window.End < 0.0f) continue;
-        const float reach = view.Bodies[k].HalfAcross + obstacle.HalfAcross +
-                            margins.ObstacleMargin +
+        const float reach = view.Bodies[k].HalfAcross + hazard.HalfAcross + margins.ObstacleMargin +
                             margins.ObstacleMarginPerBody * static_cast<float>(k);
         const float from = std::max(window.Begin, 0.0f);
         passes_.push_back(
@@ -57,6 +63,6 @@ LaneContacts::Range<LaneContacts::Touch> LaneContacts::TouchesOf(std::size_t n) 
 }
 
 LaneContacts::Range<LaneContacts::Pass> LaneContacts::PassesOf(std::size_t n) const {
-    const std::size_t first = n == 0 ? 0 : obstacle_ends_[n - 1];
-    return {passes_.data() + first, passes_.data() + obstacle_ends_[n]};
+    const std::size_t first = n == 0 ? 0 : hazard_ends_[n - 1];
+    return {passes_.data() + first, passes_.data() + hazard_ends_[n]};
 }

@@ -1,8 +1,8 @@
 #pragma once
 // When each body of the runner's stack comes level with each pickup ahead and overlaps each
-// obstacle ahead along the track, and how far the track's bend takes it aside then. None of it
-// depends on the lane the bot tries, so a plan works it out once for the hundreds of ways it
-// weighs, which then only differ in the command's ramp.
+// obstacle and conveyor ahead along the track, and how far the track's bend takes it aside then.
+// None of it depends on the lane the bot tries, so a plan works it out once for the hundreds of
+// ways it weighs, which then only differ in the command's ramp.
 #include <cstddef>
 #include <vector>
 
@@ -41,26 +41,29 @@ public:
     };
 
     // `pickups`: the pickups of the view to look at, in the order they are to be counted.
-    // Obstacles that begin past `horizon` are left out.
+    // Hazards (the obstacles, then the conveyors) that begin past `horizon` are left out.
     void Build(const LaneView& view, const std::vector<std::size_t>& pickups, float horizon,
                Margins margins);
 
     std::size_t PickupCount() const { return pickup_ends_.size(); }
     // The touches of the `n`-th pickup given to Build, the front of the stack first.
     Range<Touch> TouchesOf(std::size_t n) const;
-    std::size_t ObstacleCount() const { return obstacle_ends_.size(); }
-    // The passes of the `n`-th obstacle looked at, the runner first.
+    std::size_t HazardCount() const { return hazards_.size(); }
+    // The passes of the `n`-th hazard looked at, the runner first (a conveyor lets it pass).
     Range<Pass> PassesOf(std::size_t n) const;
-    // The obstacle the `n`-th one looked at is in the view.
-    const TrackBox& Obstacle(std::size_t n) const { return *obstacles_[n]; }
+    // The obstacle or conveyor the `n`-th hazard is in the view.
+    const TrackBox& Hazard(std::size_t n) const { return *hazards_[n]; }
 
 private:
     void AddTouches(const LaneView& view, const TrackBox& pickup, float slack);
-    void AddPasses(const LaneView& view, const TrackBox& obstacle, Margins margins);
+    void AddHazards(const LaneView& view, const std::vector<TrackBox>& boxes,
+                    std::size_t first_body, float horizon, Margins margins);
+    void AddPasses(const LaneView& view, const TrackBox& hazard, std::size_t first_body,
+                   Margins margins);
 
     std::vector<Touch> touches_;
     std::vector<std::size_t> pickup_ends_;  // one past the last touch of each pickup
     std::vector<Pass> passes_;
-    std::vector<std::size_t> obstacle_ends_;
-    std::vector<const TrackBox*> obstacles_;
+    std::vector<std::size_t> hazard_ends_;
+    std::vector<const TrackBox*> hazards_;
 };

@@ -165,17 +165,17 @@ float LanePlanner::TouchTime(const LaneMotion& motion, std::size_t n, float acro
 }
 
 // Of the bodies an obstacle meets, the runner loses it the whole stack and is thrown back; a
-// suitcase loses itself and those ahead of it. So the first body it meets, the runner first,
-// is the one that counts.
+// suitcase loses itself and those ahead of it, to an obstacle or a conveyor alike. So the first
+// body it meets, the runner first, is the one that counts.
 float LanePlanner::HitCost(const LaneView& view, const LaneMotion& motion) const {
     const float stacked = static_cast<float>(view.Bodies.size() - 1);
     float cost = 0.0f;
-    for (std::size_t n = 0; n < contacts_.ObstacleCount(); ++n) {
-        const TrackBox& obstacle = contacts_.Obstacle(n);
+    for (std::size_t n = 0; n < contacts_.HazardCount(); ++n) {
+        const TrackBox& hazard = contacts_.Hazard(n);
         for (const LaneContacts::Pass& pass : contacts_.PassesOf(n)) {
             const LaneMotion::Span span =
                 motion.AcrossOver(pass.Body, pass.FromSec, pass.ToSec, pass.Strays);
-            if (!Overlaps(span, obstacle.Across, pass.Reach)) continue;
+            if (!Overlaps(span, hazard.Across, pass.Reach)) continue;
             const float k = static_cast<float>(pass.Body);
             cost += pass.Body == 0 ? CrashCost + stacked : stacked - k + 1.0f;
             break;

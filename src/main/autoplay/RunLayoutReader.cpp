@@ -5,6 +5,7 @@
 
 #include "app/game/CProductSpecificLevelProcessor.h"
 #include "app/level/CProductSpecificItemTags.h"
+#include "gameplay/conveyor/CNormalConveyner.h"
 #include "gameplay/items/CPackableItem.h"
 #include "gameplay/luggage/CLuggage.h"
 #include "gameplay/runner/CPlayer.h"
@@ -53,6 +54,10 @@ bool RunLayoutReader::Find(platform::World& world) {
         if (auto* collider = object->GetComponent<platform::Collider>())
             obstacles_.push_back({collider, {}});
     }
+    for (const CNormalConveyner* conveyor : world.FindComponents<CNormalConveyner>()) {
+        if (auto* collider = conveyor->GetComponent<platform::Collider>())
+            conveyors_.push_back({collider, {}});
+    }
     return true;
 }
 
@@ -63,6 +68,7 @@ void RunLayoutReader::Forget() {
     suitcases_.clear();
     items_.clear();
     obstacles_.clear();
+    conveyors_.clear();
 }
 
 bool RunLayoutReader::Running() const {
@@ -87,7 +93,9 @@ void RunLayoutReader::Read(LaneView& view, float ahead_meter) {
     view.ForwardSpeedMeterSec = player_->GetForwardSpeedMeterSec();
     ReadRunner(view);
     ReadPickups(view);
-    ReadObstacles(view);
+    const float behind = view.Bodies.front().Along - BehindMeter;
+    ReadFixtures(obstacles_, behind, view.Obstacles);
+    ReadFixtures(conveyors_, behind, view.Conveyors);
     ReadBend(view, ahead_meter);
 }
 
@@ -147,13 +155,13 @@ void RunLayoutReader::ReadPickups(LaneView& view) {
     }
 }
 
-void RunLayoutReader::ReadObstacles(LaneView& view) {
-    const float behind = view.Bodies.front().Along - BehindMeter;
-    for (Obstacle& piece : obstacles_) {
+void RunLayoutReader::ReadFixtures(std::vector<Fixture>& fixtures, float behind,
+                                   std::vector<TrackBox>& out) {
+    for (Fixture& piece : fixtures) {
         const platform::Collider* collider = piece.Collider.Get();
         if (!collider || !collider->IsActiveAndEnabled()) continue;
         const TrackBox& box = BoxOf(*collider, piece.Last);
-        if (box.Along + box.HalfAlong >= behind) view.Obstacles.push_back(box);
+        if (box.Along + box.HalfAlong >= behind) out.push_back(box);
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Reads the run of the level being played into what the bot plans with (LaneView): the runner
-// and its stack, the suitcases and items still to pick up, and the obstacles, in the coordinates
-// of the level processor's track. The level's tagged pieces are looked up once, when the run has
-// started; where they are is read at every plan. It only reads: the bot moves by dragging.
+// and its stack, the suitcases and items still to pick up, the obstacles and the conveyors, in the
+// coordinates of the level processor's track. The level's tagged pieces are looked up once, when
+// the run has started; where they are is read at every plan. It only reads: the bot moves by
+// dragging.
 #include <cstdint>
 #include <vector>
 
@@ -51,7 +52,7 @@ private:
         platform::Ref<platform::Collider> Collider;
         Placed Last;
     };
-    struct Obstacle {
+    struct Fixture {
         platform::Ref<platform::Collider> Collider;
         Placed Last;
     };
@@ -61,7 +62,8 @@ private:
     const TrackBox& BoxOf(const platform::Collider& collider, Placed& last) const;
     void ReadRunner(LaneView& view) const;
     void ReadPickups(LaneView& view);
-    void ReadObstacles(LaneView& view);
+    // The fixtures (obstacles, conveyors) not yet behind the runner.
+    void ReadFixtures(std::vector<Fixture>& fixtures, float behind, std::vector<TrackBox>& out);
     void ReadBend(LaneView& view, float ahead_meter) const;
 
     platform::Ref<CPlayer> player_;
@@ -69,5 +71,6 @@ private:
     platform::Ref<platform::TrackSplineComponent> track_;
     std::vector<Suitcase> suitcases_;
     std::vector<Item> items_;
-    std::vector<Obstacle> obstacles_;
+    std::vector<Fixture> obstacles_;
+    std::vector<Fixture> conveyors_;
 };
