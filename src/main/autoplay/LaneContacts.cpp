@@ -1,17 +1,28 @@
 #include "main/autoplay/LaneContacts.h"
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Far more than the rounding of a few sums of metres, far less than anything the bot steers by.
+constexpr float RoundingMeter = 1e-3f;
+
+}  // namespace
 
 void LaneContacts::Build(const LaneView& view, const std::vector<std::size_t>& pickups,
                          float horizon, Margins margins) {
     touches_.clear();
     pickup_ends_.clear();
+    prospects_.clear();
     passes_.clear();
     hazard_ends_.clear();
     hazards_.clear();
     for (const std::size_t i : pickups) {
+        const std::size_t first_touch = touches_.size();
         AddTouches(view, view.Pickups[i].Box, margins.TouchSlack);
         pickup_ends_.push_back(touches_.size());
+        AddProspect(view.Pickups[i].Box, first_touch);
     }
     AddHazards(view, view.Obstacles, 0, horizon, margins);
     AddHazards(view, view.Conveyors, 1, horizon, margins);
@@ -30,13 +41,45 @@ void LaneContacts::AddHazards(const LaneView& view, const std::vector<TrackBox>&
 // Judged where each body is as it draws level with the pickup: a body that only sweeps past it
 // on its way across may miss it.
 void LaneContacts::AddTouches(const LaneView& view, const TrackBox& pickup, float slack) {
+    // Any way will do for a settled touch: none has moved the command yet.
+    const LaneMotion unmoved(view, LanePath::Hold(view.Command));
     for (std::size_t k = view.Bodies.size(); k-- > 0;) {
         const LaneMotion::Window window = LaneMotion::AlongOverlap(view, k, pickup);
         if (window.End < 0.0f) continue;
         const float level = std::max(0.5f * (window.Begin + window.End), 0.0f);
         const float reach = view.Bodies[k].HalfAcross + pickup.HalfAcross - slack;
-        touches_.push_back({k, level, reach, LaneMotion::StrayFor(view, k, level)});
+        const float stray = LaneMotion::StrayFor(view, k, level);
+        const bool settled = level < LaneMotion::LagOf(k);
+        const bool hit =
+            settled && std::fabs(unmoved.AcrossAt(k, level, stray) - pickup.Across) < reach;
+        touches_.push_back({k, level, reach, stray, settled, hit});
     }
+}
+
+void LaneContacts::AddProspect(const TrackBox& pickup, std::size_t first_touch) {
+    Prospect prospect;
+    for (std::size_t j = first_touch; j < touches_.size(); ++j) {
+        const Touch& touch = touches_[j];
+        if (touch.Settled) {
+            if (touch.SettledHit && prospect.FirstSettledSec < 0.0f) {
+                prospect.FirstSettledSec = touch.AtSec;
+            }
+            continue;
+        }
+        // The command time and the offsets as LaneMotion::AcrossAt has them.
+        const float command_sec = touch.AtSec - LaneMotion::LagOf(touch.Body);
+        const float low = pickup.Across - touch.Stray - touch.Reach - RoundingMeter;
+        const float high = pickup.Across - touch.Stray + touch.Reach + RoundingMeter;
+        if (!prospect.AnyOpen) {
+            prospect = {prospect.FirstSettledSec, true, command_sec, command_sec, low, high};
+            continue;
+        }
+        prospect.FromSec = std::min(prospect.FromSec, command_sec);
+        prospect.ToSec = std::max(prospect.ToSec, command_sec);
+        prospect.Low = std::min(prospect.Low, low);
+        prospect.High = std::max(prospect.High, high);
+    }
+    prospects_.push_back(prospect);
 }
 
 void LaneContacts::AddPasses(const LaneView& view, const TrackBox& hazard, std::size_t first_body,

@@ -12,11 +12,27 @@
 class LaneContacts {
 public:
     // A body drawing level with a pickup: it touches it if it is within `Reach` across then.
+    // A suitcase that gets there before its lag has passed is where it is whichever way is
+    // taken (the finger's move has not reached it yet): whether it touches is settled already.
     struct Touch {
         std::size_t Body;
         float AtSec;
         float Reach;
         float Stray;  // LaneMotion::StrayFor at AtSec
+        bool Settled;
+        bool SettledHit;
+    };
+    // What all the touches of one pickup come to before a way is tried: the first settled
+    // touch that hits, and where the command must lie for an open one to hit at all. An open
+    // touch reads the command between `FromSec` and `ToSec`; it can only hit with the command
+    // between `Low` and `High` (a little wider than the touches need, for rounding).
+    struct Prospect {
+        float FirstSettledSec = -1.0f;  // < 0: none hits
+        bool AnyOpen = false;
+        float FromSec = 0.0f;
+        float ToSec = 0.0f;
+        float Low = 0.0f;
+        float High = 0.0f;
     };
     // A body passing an obstacle between two times: it hits it if it comes within `Reach`.
     struct Pass {
@@ -48,6 +64,7 @@ public:
     std::size_t PickupCount() const { return pickup_ends_.size(); }
     // The touches of the `n`-th pickup given to Build, the front of the stack first.
     Range<Touch> TouchesOf(std::size_t n) const;
+    const Prospect& ProspectOf(std::size_t n) const { return prospects_[n]; }
     std::size_t HazardCount() const { return hazards_.size(); }
     // The passes of the `n`-th hazard looked at, the runner first (a conveyor lets it pass).
     Range<Pass> PassesOf(std::size_t n) const;
@@ -56,6 +73,7 @@ public:
 
 private:
     void AddTouches(const LaneView& view, const TrackBox& pickup, float slack);
+    void AddProspect(const TrackBox& pickup, std::size_t first_touch);
     void AddHazards(const LaneView& view, const std::vector<TrackBox>& boxes,
                     std::size_t first_body, float horizon, Margins margins);
     void AddPasses(const LaneView& view, const TrackBox& hazard, std::size_t first_body,
@@ -63,6 +81,7 @@ private:
 
     std::vector<Touch> touches_;
     std::vector<std::size_t> pickup_ends_;  // one past the last touch of each pickup
+    std::vector<Prospect> prospects_;
     std::vector<Pass> passes_;
     std::vector<std::size_t> hazard_ends_;
     std::vector<const TrackBox*> hazards_;

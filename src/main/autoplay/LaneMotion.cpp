@@ -28,6 +28,17 @@ float LaneMotion::CommandAt(float t) const {
     return Ramp(at_switch_, path_.Second, t - path_.SwitchSec);
 }
 
+// Each piece of the ramp is monotonic, also as rounded: its ends and the switch bound it.
+LaneMotion::Span LaneMotion::CommandOver(float t0, float t1) const {
+    const float start = CommandAt(t0);
+    const float end = CommandAt(t1);
+    Span span{std::min(start, end), std::max(start, end)};
+    if (t0 <= path_.SwitchSec && path_.SwitchSec <= t1) {
+        span = {std::min(span.Low, at_switch_), std::max(span.High, at_switch_)};
+    }
+    return span;
+}
+
 // The runner is where its command is; a suitcase closes in on the command's path until its lag
 // has passed, then follows that path its lag behind, off it by the bend.
 float LaneMotion::AcrossAt(std::size_t index, float t) const {

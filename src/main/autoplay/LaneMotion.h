@@ -41,6 +41,8 @@ public:
         float Low;
         float High;
     };
+    // The lowest and highest command between `t0` and `t1`.
+    Span CommandOver(float t0, float t1) const;
     Span AcrossOver(std::size_t index, float t0, float t1) const;
     // The same with the bend's part at `t0`, at `t1` and at the body's lag given.
     struct Strays {

@@ -153,9 +153,20 @@ LanePlanner::Haul LanePlanner::Collect(const LaneView& view, const LaneMotion& m
     return haul;
 }
 
-// The front of the stack comes first, the runner last.
+// The front of the stack comes first, the runner last. Most pickups lie where no open touch
+// can reach them on this way: the command it takes then tells, without looking at each body.
 float LanePlanner::TouchTime(const LaneMotion& motion, std::size_t n, float across) const {
+    const LaneContacts::Prospect& prospect = contacts_.ProspectOf(n);
+    if (!prospect.AnyOpen) return prospect.FirstSettledSec;
+    const LaneMotion::Span command = motion.CommandOver(prospect.FromSec, prospect.ToSec);
+    if (command.High <= prospect.Low || command.Low >= prospect.High) {
+        return prospect.FirstSettledSec;
+    }
     for (const LaneContacts::Touch& touch : contacts_.TouchesOf(n)) {
+        if (touch.Settled) {
+            if (touch.SettledHit) return touch.AtSec;
+            continue;
+        }
         if (std::fabs(motion.AcrossAt(touch.Body, touch.AtSec, touch.Stray) - across) <
             touch.Reach) {
             return touch.AtSec;
