@@ -16,6 +16,23 @@ std::uint64_t Transform::HierarchyRevision() { return hierarchy_revision; }
 
 std::uint64_t Transform::NewPlacementStamp() { return ++placement_revision; }
 
+void Transform::Moved() { placement_stamp_ = ++placement_revision; }
+
+void Transform::SetLocalPosition(const Vec3& p) {
+    local_position_ = p;
+    Moved();
+}
+
+void Transform::SetLocalRotation(const Quat& q) {
+    local_rotation_ = glm::normalize(q);
+    Moved();
+}
+
+void Transform::SetLocalScale(const Vec3& s) {
+    local_scale_ = s;
+    Moved();
+}
+
 std::uint64_t Transform::PlacementStamp() const {
     std::uint64_t stamp = placement_stamp_;
     for (const Transform* t = parent_; t; t = t->parent_)

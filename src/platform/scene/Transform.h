@@ -24,18 +24,10 @@ public:
     Quat LocalRotation() const { return local_rotation_; }
     Vec3 LocalScale() const { return local_scale_; }
     Vec3 LocalEulerAngles() const { return EulerDegFromQuat(local_rotation_); }
-    void SetLocalPosition(const Vec3& p) {
-        local_position_ = p;
-        Moved();
-    }
-    void SetLocalRotation(const Quat& q) {
-        local_rotation_ = glm::normalize(q);
-        Moved();
-    }
-    void SetLocalScale(const Vec3& s) {
-        local_scale_ = s;
-        Moved();
-    }
+    // Out of line: each takes a new placement stamp.
+    void SetLocalPosition(const Vec3& p);
+    void SetLocalRotation(const Quat& q);
+    void SetLocalScale(const Vec3& s);
     void SetLocalEulerAngles(const Vec3& deg) { SetLocalRotation(QuatFromEulerDeg(deg)); }
 
     // --- world values ---
@@ -102,7 +94,7 @@ private:
     friend class SceneObject;
     friend class World;
     void DetachFromParent();
-    void Moved() { placement_stamp_ = NewPlacementStamp(); }
+    void Moved();
 
     SceneObject* owner_;
     Transform* parent_ = nullptr;
