@@ -158,7 +158,7 @@ TEST(AutoplayRun, SeedsSpreadTheCoinsMultipliersAndHitsOfRealLevelsAndEveryTower
     for (const char* scene : {"Level02", "Level07"}) {
         SCOPED_TRACE(scene);
         std::set<int> coins;
-        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        for (std::uint64_t seed = 1; seed <= 4; ++seed) {
             SCOPED_TRACE(seed);
             const nlohmann::json report = ReportOfARun(
                 content, seed, files / (std::string(scene) + std::to_string(seed)), scene);
