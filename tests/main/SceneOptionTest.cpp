@@ -81,9 +81,8 @@ TEST(SceneOption, RestartAndNextBothPlayTheSceneAgain) {
         } else {
             CAppBase::Instance->OnNextLevelClicked();
         }
-        ASSERT_TRUE(game.RunUntil([played] {
-            return CAppBase::Instance && CAppBase::Instance.Id() != played;
-        }));
+        ASSERT_TRUE(game.RunUntil(
+            [played] { return CAppBase::Instance && CAppBase::Instance.Id() != played; }));
         EXPECT_EQ(game.ActiveScene(), "Level02");
     }
 }
