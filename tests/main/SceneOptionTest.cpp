@@ -74,13 +74,15 @@ TEST(SceneOption, RestartAndNextBothPlayTheSceneAgain) {
         EXPECT_EQ(game.ActiveScene(), "Level02");
         game.Tap();
         ASSERT_TRUE(game.RunUntilState(EAppState::Wait)) << "the result screen";
-        CAppBase* played = CAppBase::Instance.Get();
+        // By handle: the new scene's app may well be built where the old one was.
+        const platform::HandleId played = CAppBase::Instance.Id();
         if (std::string(choice) == "restart") {
-            played->OnRestartClicked();
+            CAppBase::Instance->OnRestartClicked();
         } else {
-            played->OnNextLevelClicked();
+            CAppBase::Instance->OnNextLevelClicked();
         }
-        ASSERT_TRUE(game.RunUntil([played] { return CAppBase::Instance.Get() != played; }));
+        ASSERT_TRUE(game.RunUntil(
+            [played] { return CAppBase::Instance && CAppBase::Instance.Id() != played; }));
         EXPECT_EQ(game.ActiveScene(), "Level02");
     }
 }

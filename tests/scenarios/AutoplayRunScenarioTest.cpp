@@ -105,11 +105,13 @@ TEST(AutoplayRun, SeedsSpreadTheOutcomesOfTheRunSceneFromCleanRunsToLostSuitcase
     EXPECT_GE(hit, 1) << "a careless moment costs suitcases now and then";
 }
 
-// The report of a run of the first level, without the real time it took.
+// The report of a run of the first level (or of `scene`), without the real time it took.
 nlohmann::json ReportOfARun(const ContentCopy& content, std::uint64_t seed,
-                            const std::filesystem::path& folder) {
+                            const std::filesystem::path& folder,
+                            std::optional<std::string> scene = std::nullopt) {
     CommandLineOptions options = content.BotOptions(1);
     options.Seed = seed;
+    options.Scene = std::move(scene);
     options.DataDir = folder / "data";
     options.Report = (folder / "report.json").string();
     EXPECT_EQ(Application::Run(options), platform::ExitCode::Ok);
@@ -141,6 +143,37 @@ TEST(AutoplayRun, OneSeedPlaysTheSameReportAgainAndAnotherSeedPlaysDifferently) 
         levels.insert(ReportOfARun(content, seed, files / std::to_string(seed))["levels"].dump());
     }
     EXPECT_GE(levels.size(), 2u);
+}
+
+// Two of the game's levels, each played by a few seeds: the coins, the plane's multiplier and
+// the suitcases lost to obstacles spread from seed to seed, not one path for all; and yet every
+// seed wins and lands suitcases on the tower (Level02 has conveyors beside the road that would
+// take a careless stack).
+TEST(AutoplayRun, SeedsSpreadTheCoinsMultipliersAndHitsOfRealLevelsAndEveryTowerHasSuitcases) {
+    testsupport::LogCapture quiet;
+    ContentCopy content(scenario::LevelContent::AsShipped);
+    testsupport::TempFolder files("bot-spread");
+    std::set<double> multipliers;
+    std::set<int> hits;
+    for (const char* scene : {"Level02", "Level07"}) {
+        SCOPED_TRACE(scene);
+        std::set<int> coins;
+        for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(seed);
+            const nlohmann::json report = ReportOfARun(
+                content, seed, files / (std::string(scene) + std::to_string(seed)), scene);
+            ASSERT_EQ(report["levels"].size(), 1u);
+            const nlohmann::json& level = report["levels"][0];
+            EXPECT_EQ(level["result"], "Win");
+            EXPECT_GE(level["tower_suitcases"].get<int>(), 1);
+            coins.insert(level["coins_level"].get<int>());
+            multipliers.insert(level["multiplier"].get<double>());
+            hits.insert(level["obstacle_hits"].get<int>());
+        }
+        EXPECT_GE(coins.size(), 3u);
+    }
+    EXPECT_GE(multipliers.size(), 2u);
+    EXPECT_GE(hits.size(), 3u) << "some seeds lose more suitcases to obstacles than others";
 }
 
 }  // namespace

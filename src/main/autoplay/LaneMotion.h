@@ -33,28 +33,41 @@ public:
 
     // The offset of body `index` of the view (0: the runner) at time `t`.
     float AcrossAt(std::size_t index, float t) const;
+    // The same with the bend's part given: `stray` is StrayFor(view, index, t), which does not
+    // depend on the way, so that a planner trying many ways works it out once.
+    float AcrossAt(std::size_t index, float t, float stray) const;
     // The lowest and highest offset body `index` passes through between `t0` and `t1`.
     struct Span {
         float Low;
         float High;
     };
+    // The lowest and highest command between `t0` and `t1`.
+    Span CommandOver(float t0, float t1) const;
     Span AcrossOver(std::size_t index, float t0, float t1) const;
-    // When body `index` and `box` begin and stop overlapping along the track, at the view's
-    // forward speed (the box stands still); `End` < 0 when the body is past it already.
+    // The same with the bend's part at `t0`, at `t1` and at the body's lag given.
+    struct Strays {
+        float AtStart;
+        float AtEnd;
+        float AtLag;
+    };
+    Span AcrossOver(std::size_t index, float t0, float t1, Strays strays) const;
+
+    // What does not depend on the way: the forward speed planned with, when body `index` and
+    // `box` begin and stop overlapping along the track (the box stands still; `End` < 0 when
+    // the body is past it already), and how far the bend takes the body aside at time `t`.
     struct Window {
         float Begin;
         float End;
     };
-    Window AlongOverlap(std::size_t index, const TrackBox& box) const;
+    static float PlannedSpeed(const LaneView& view);
+    static Window AlongOverlap(const LaneView& view, std::size_t index, const TrackBox& box);
+    static float StrayFor(const LaneView& view, std::size_t index, float t);
+    static float LagOf(std::size_t index) { return static_cast<float>(index) * LinkLagSec; }
 
 private:
     float CommandAt(float t) const;
-    // Where body `index` strays from the runner's offset at time `t`, by the track's bend.
-    float StrayAt(std::size_t index, float t) const;
-    float LagOf(std::size_t index) const { return static_cast<float>(index) * LinkLagSec; }
 
     const LaneView& view_;
     LanePath path_;
     float at_switch_;  // the command when the second lane is taken
-    float speed_;
 };

@@ -44,6 +44,7 @@ float LanePlanner::Plan(const LaneView& view, double now_sec) {
     if (view.Bodies.empty()) return lane_;
     UpdateLapse(now_sec);
     DrawWorths(view);
+    LookAhead(view);
     // The lane held goes first, so that another has to be better to be taken.
     float best = lane_;
     float best_score = BestStartingWith(view, lane_);
@@ -119,14 +120,24 @@ float LanePlanner::Front(const LaneView& view) {
     return front;
 }
 
-LanePlanner::Haul LanePlanner::Collect(const LaneView& view, const LaneMotion& motion) const {
+void LanePlanner::LookAhead(const LaneView& view) {
     const float horizon = Front(view) + HorizonMeter;
+    ahead_.clear();
+    for (const std::size_t i : by_along_) {
+        if (view.Pickups[i].Box.Along > horizon) break;
+        ahead_.push_back(i);
+    }
+    contacts_.Build(view, ahead_, horizon,
+                    {TouchSlackMeter, style_.SafetyMarginMeter, MarginPerSuitcaseMeter});
+}
+
+LanePlanner::Haul LanePlanner::Collect(const LaneView& view, const LaneMotion& motion) const {
     int room = view.ItemRoom;
     Haul haul;
-    for (const std::size_t i : by_along_) {
+    for (std::size_t n = 0; n < ahead_.size(); ++n) {
+        const std::size_t i = ahead_[n];
         const TrackPickup& pickup = view.Pickups[i];
-        if (pickup.Box.Along > horizon) break;
-        const float t = TouchTime(view, motion, pickup);
+        const float t = TouchTime(motion, n, pickup.Box.Across);
         if (t < 0.0f) continue;
         float worth = worths_[i];
         if (pickup.IsSuitcase) {
@@ -142,42 +153,44 @@ LanePlanner::Haul LanePlanner::Collect(const LaneView& view, const LaneMotion& m
     return haul;
 }
 
-// Judged where each body is as it draws level with the pickup: a body that only sweeps past
-// on its way across may miss it. The front of the stack comes first, the runner last.
-float LanePlanner::TouchTime(const LaneView& view, const LaneMotion& motion,
-                             const TrackPickup& pickup) const {
-    for (std::size_t k = view.Bodies.size(); k-- > 0;) {
-        const LaneMotion::Window window = motion.AlongOverlap(k, pickup.Box);
-        if (window.End < 0.0f) continue;
-        const float level = std::max(0.5f * (window.Begin + window.End), 0.0f);
-        const float reach = view.Bodies[k].HalfAcross + pickup.Box.HalfAcross - TouchSlackMeter;
-        if (std::fabs(motion.AcrossAt(k, level) - pickup.Box.Across) < reach) return level;
+// The front of the stack comes first, the runner last. Most pickups lie where no open touch
+// can reach them on this way: the command it takes then tells, without looking at each body.
+float LanePlanner::TouchTime(const LaneMotion& motion, std::size_t n, float across) const {
+    const LaneContacts::Prospect& prospect = contacts_.ProspectOf(n);
+    if (!prospect.AnyOpen) return prospect.FirstSettledSec;
+    const LaneMotion::Span command = motion.CommandOver(prospect.FromSec, prospect.ToSec);
+    if (command.High <= prospect.Low || command.Low >= prospect.High) {
+        return prospect.FirstSettledSec;
+    }
+    for (const LaneContacts::Touch& touch : contacts_.TouchesOf(n)) {
+        if (touch.Settled) {
+            if (touch.SettledHit) return touch.AtSec;
+            continue;
+        }
+        if (std::fabs(motion.AcrossAt(touch.Body, touch.AtSec, touch.Stray) - across) <
+            touch.Reach) {
+            return touch.AtSec;
+        }
     }
     return -1.0f;
 }
 
 // Of the bodies an obstacle meets, the runner loses it the whole stack and is thrown back; a
-// suitcase loses itself and those ahead of it.
+// suitcase loses itself and those ahead of it, to an obstacle or a conveyor alike. So the first
+// body it meets, the runner first, is the one that counts.
 float LanePlanner::HitCost(const LaneView& view, const LaneMotion& motion) const {
-    const float horizon = Front(view) + HorizonMeter;
     const float stacked = static_cast<float>(view.Bodies.size() - 1);
     float cost = 0.0f;
-    for (const TrackBox& obstacle : view.Obstacles) {
-        if (obstacle.Along - obstacle.HalfAlong > horizon) continue;
-        float lost = 0.0f;
-        for (std::size_t k = 0; k < view.Bodies.size(); ++k) {
-            const LaneMotion::Window window = motion.AlongOverlap(k, obstacle);
-            if (window.End < 0.0f) continue;
-            const float reach = view.Bodies[k].HalfAcross + obstacle.HalfAcross +
-                                style_.SafetyMarginMeter +
-                                MarginPerSuitcaseMeter * static_cast<float>(k);
+    for (std::size_t n = 0; n < contacts_.HazardCount(); ++n) {
+        const TrackBox& hazard = contacts_.Hazard(n);
+        for (const LaneContacts::Pass& pass : contacts_.PassesOf(n)) {
             const LaneMotion::Span span =
-                motion.AcrossOver(k, std::max(window.Begin, 0.0f), window.End);
-            if (!Overlaps(span, obstacle.Across, reach)) continue;
-            lost = std::max(lost,
-                            k == 0 ? CrashCost + stacked : stacked - static_cast<float>(k) + 1.0f);
+                motion.AcrossOver(pass.Body, pass.FromSec, pass.ToSec, pass.Strays);
+            if (!Overlaps(span, hazard.Across, pass.Reach)) continue;
+            const float k = static_cast<float>(pass.Body);
+            cost += pass.Body == 0 ? CrashCost + stacked : stacked - k + 1.0f;
+            break;
         }
-        cost += lost;
     }
     return cost;
 }

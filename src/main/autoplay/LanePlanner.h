@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "main/autoplay/LaneContacts.h"
 #include "main/autoplay/LaneMotion.h"
 #include "main/autoplay/LaneView.h"
 #include "main/autoplay/PlayStyle.h"
@@ -45,10 +46,12 @@ private:
     float Score(const LaneView& view, const LanePath& path, Haul* haul = nullptr) const;
     Haul Collect(const LaneView& view, const LaneMotion& motion) const;
     float HitCost(const LaneView& view, const LaneMotion& motion) const;
-    // When the earliest body reaches `pickup` on this way; negative when none does.
-    float TouchTime(const LaneView& view, const LaneMotion& motion,
-                    const TrackPickup& pickup) const;
+    // When the earliest body reaches the `n`-th pickup ahead on this way; negative when none
+    // does.
+    float TouchTime(const LaneMotion& motion, std::size_t n, float across) const;
     static float Front(const LaneView& view);
+    // What every way of this plan shares: the pickups ahead and when the bodies meet them.
+    void LookAhead(const LaneView& view);
     static float LaneAt(int index);
     static int LaneCount();
     void DrawWorths(const LaneView& view);
@@ -61,4 +64,6 @@ private:
     bool lapsing_ = false;
     std::vector<float> worths_;          // this plan's worth of each pickup of the view
     std::vector<std::size_t> by_along_;  // the view's pickups, nearest first
+    std::vector<std::size_t> ahead_;     // those of them within the horizon
+    LaneContacts contacts_;              // of the pickups ahead and the obstacles
 };

@@ -29,6 +29,9 @@ struct LaneView {
     int ItemRoom = 0;  // items the stack can still take
     std::vector<TrackPickup> Pickups;
     std::vector<TrackBox> Obstacles;
+    // The conveyors beside the road: each takes any stacked suitcase steered onto it, and with
+    // it those ahead of it, but lets the runner pass.
+    std::vector<TrackBox> Conveyors;
     TrackBend Bend;
 
     void Clear() {
@@ -36,6 +39,7 @@ struct LaneView {
         Bodies.clear();
         Pickups.clear();
         Obstacles.clear();
+        Conveyors.clear();
         ItemRoom = 0;
     }
 };

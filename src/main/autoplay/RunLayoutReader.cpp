@@ -5,6 +5,7 @@
 
 #include "app/game/CProductSpecificLevelProcessor.h"
 #include "app/level/CProductSpecificItemTags.h"
+#include "gameplay/conveyor/CNormalConveyner.h"
 #include "gameplay/items/CPackableItem.h"
 #include "gameplay/luggage/CLuggage.h"
 #include "gameplay/runner/CPlayer.h"
@@ -42,16 +43,20 @@ bool RunLayoutReader::Find(platform::World& world) {
     track_ = processor->Spline;
     for (platform::SceneObject* object : world.FindAllWithTag(Tags::Luggage)) {
         if (CLuggage* suitcase = object->GetComponent<CLuggage>())
-            suitcases_.emplace_back(suitcase);
+            suitcases_.push_back({suitcase, {}});
     }
     for (platform::SceneObject* object : world.FindAllWithTag(Tags::PackableItem)) {
         auto* item = object->GetComponent<CPackableItem>();
         auto* collider = object->GetComponent<platform::Collider>();
-        if (item && collider) items_.push_back({item, collider});
+        if (item && collider) items_.push_back({item, collider, {}});
     }
     for (platform::SceneObject* object : world.FindAllWithTag(Tags::Obstacle)) {
         if (auto* collider = object->GetComponent<platform::Collider>())
-            obstacles_.emplace_back(collider);
+            obstacles_.push_back({collider, {}});
+    }
+    for (const CNormalConveyner* conveyor : world.FindComponents<CNormalConveyner>()) {
+        if (auto* collider = conveyor->GetComponent<platform::Collider>())
+            conveyors_.push_back({collider, {}});
     }
     return true;
 }
@@ -63,6 +68,7 @@ void RunLayoutReader::Forget() {
     suitcases_.clear();
     items_.clear();
     obstacles_.clear();
+    conveyors_.clear();
 }
 
 bool RunLayoutReader::Running() const {
@@ -80,14 +86,16 @@ const platform::TrackSpline* RunLayoutReader::Track() const {
     return track && track->IsInitialised() ? &track->Spline() : nullptr;
 }
 
-void RunLayoutReader::Read(LaneView& view, float ahead_meter) const {
+void RunLayoutReader::Read(LaneView& view, float ahead_meter) {
     view.Clear();
     if (!Running()) return;
     view.Command = Command();
     view.ForwardSpeedMeterSec = player_->GetForwardSpeedMeterSec();
     ReadRunner(view);
     ReadPickups(view);
-    ReadObstacles(view);
+    const float behind = view.Bodies.front().Along - BehindMeter;
+    ReadFixtures(obstacles_, behind, view.Obstacles);
+    ReadFixtures(conveyors_, behind, view.Conveyors);
     ReadBend(view, ahead_meter);
 }
 
@@ -103,6 +111,14 @@ TrackBox RunLayoutReader::BoxOf(const platform::Collider& collider) const {
             std::fabs(tangent.x) * half.x + std::fabs(tangent.z) * half.z, half.x};
 }
 
+const TrackBox& RunLayoutReader::BoxOf(const platform::Collider& collider, Placed& last) const {
+    const std::uint64_t stamp = collider.PlacementStamp();
+    if (last.Collider != &collider || stamp > last.Stamp) {
+        last = {&collider, stamp, BoxOf(collider)};
+    }
+    return last.Box;
+}
+
 void RunLayoutReader::ReadRunner(LaneView& view) const {
     CPlayer& player = *player_.Get();
     view.Bodies.push_back(BoxOf(*player.GetCollider()));
@@ -115,36 +131,37 @@ void RunLayoutReader::ReadRunner(LaneView& view) const {
     }
 }
 
-void RunLayoutReader::ReadPickups(LaneView& view) const {
+void RunLayoutReader::ReadPickups(LaneView& view) {
     const float behind = view.Bodies.front().Along - BehindMeter;
-    const auto add = [&](const platform::Collider& collider, bool is_suitcase, int room) {
-        const TrackBox box = BoxOf(collider);
+    const auto add = [&](const platform::Collider& collider, Placed& last, bool is_suitcase,
+                         int room) {
+        const TrackBox& box = BoxOf(collider, last);
         if (box.Along >= behind) view.Pickups.push_back({box, is_suitcase, room});
     };
-    for (const platform::Ref<CLuggage>& ref : suitcases_) {
-        const CLuggage* suitcase = ref.Get();
+    for (Suitcase& piece : suitcases_) {
+        const CLuggage* suitcase = piece.Suitcase.Get();
         if (!suitcase || !IsActive(*suitcase) || suitcase->GetIsHaveOwner() ||
             !suitcase->GetIsCollectable() || !suitcase->GetCollider()) {
             continue;
         }
-        add(*suitcase->GetCollider(), true,
+        add(*suitcase->GetCollider(), piece.Last, true,
             suitcase->GetItemCapacity() - suitcase->GetPackedItemCount());
     }
-    for (const Item& piece : items_) {
+    for (Item& piece : items_) {
         const CPackableItem* item = piece.Item.Get();
         const platform::Collider* collider = piece.Collider.Get();
         if (item && collider && IsActive(*item) && item->GetIsCollectable())
-            add(*collider, false, 0);
+            add(*collider, piece.Last, false, 0);
     }
 }
 
-void RunLayoutReader::ReadObstacles(LaneView& view) const {
-    const float behind = view.Bodies.front().Along - BehindMeter;
-    for (const platform::Ref<platform::Collider>& ref : obstacles_) {
-        const platform::Collider* collider = ref.Get();
+void RunLayoutReader::ReadFixtures(std::vector<Fixture>& fixtures, float behind,
+                                   std::vector<TrackBox>& out) {
+    for (Fixture& piece : fixtures) {
+        const platform::Collider* collider = piece.Collider.Get();
         if (!collider || !collider->IsActiveAndEnabled()) continue;
-        const TrackBox box = BoxOf(*collider);
-        if (box.Along + box.HalfAlong >= behind) view.Obstacles.push_back(box);
+        const TrackBox& box = BoxOf(*collider, piece.Last);
+        if (box.Along + box.HalfAlong >= behind) out.push_back(box);
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Reads the run of the level being played into what the bot plans with (LaneView): the runner
-// and its stack, the suitcases and items still to pick up, and the obstacles, in the coordinates
-// of the level processor's track. The level's tagged pieces are looked up once, when the run has
-// started; where they are is read at every plan. It only reads: the bot moves by dragging.
+// and its stack, the suitcases and items still to pick up, the obstacles and the conveyors, in the
+// coordinates of the level processor's track. The level's tagged pieces are looked up once, when
+// the run has started; where they are is read at every plan. It only reads: the bot moves by
+// dragging.
+#include <cstdint>
 #include <vector>
 
 #include "main/autoplay/LaneView.h"
@@ -31,25 +33,44 @@ public:
     float Command() const;
     // The run as it stands, into `view` (emptied first), with the track's bend up to
     // `ahead_meter` past the front of the stack.
-    void Read(LaneView& view, float ahead_meter) const;
+    void Read(LaneView& view, float ahead_meter);
 
 private:
+    // Where a piece of the level was on the track when it was last read: pieces that wait
+    // for the runner stand still, and are only read again once they move.
+    struct Placed {
+        const platform::Collider* Collider = nullptr;
+        std::uint64_t Stamp = 0;
+        TrackBox Box;
+    };
+    struct Suitcase {
+        platform::Ref<CLuggage> Suitcase;
+        Placed Last;
+    };
     struct Item {
         platform::Ref<CPackableItem> Item;
         platform::Ref<platform::Collider> Collider;
+        Placed Last;
+    };
+    struct Fixture {
+        platform::Ref<platform::Collider> Collider;
+        Placed Last;
     };
 
     const platform::TrackSpline* Track() const;
     TrackBox BoxOf(const platform::Collider& collider) const;
+    const TrackBox& BoxOf(const platform::Collider& collider, Placed& last) const;
     void ReadRunner(LaneView& view) const;
-    void ReadPickups(LaneView& view) const;
-    void ReadObstacles(LaneView& view) const;
+    void ReadPickups(LaneView& view);
+    // The fixtures (obstacles, conveyors) not yet behind the runner.
+    void ReadFixtures(std::vector<Fixture>& fixtures, float behind, std::vector<TrackBox>& out);
     void ReadBend(LaneView& view, float ahead_meter) const;
 
     platform::Ref<CPlayer> player_;
     platform::Ref<CPlayerInputController> steering_;
     platform::Ref<platform::TrackSplineComponent> track_;
-    std::vector<platform::Ref<CLuggage>> suitcases_;
+    std::vector<Suitcase> suitcases_;
     std::vector<Item> items_;
-    std::vector<platform::Ref<platform::Collider>> obstacles_;
+    std::vector<Fixture> obstacles_;
+    std::vector<Fixture> conveyors_;
 };

@@ -44,6 +44,7 @@ void BoxCollider::SetCenter(const Vec3& center) {
         return;
     }
     center_ = center;
+    ShapeChanged();
 }
 
 void BoxCollider::SetSize(const Vec3& size) {
@@ -52,6 +53,7 @@ void BoxCollider::SetSize(const Vec3& size) {
         return;
     }
     size_ = size;
+    ShapeChanged();
 }
 
 void BoxCollider::SetShape(const Vec3& center, const Vec3& size) {
@@ -68,6 +70,7 @@ OrientedBox BoxCollider::WorldBox() const {
 void BoxCollider::ReadFields(FieldReader& fields) {
     fields.ReadChecked("Center", center_, CenterProblem);
     fields.ReadChecked("Size", size_, SizeProblem);
+    ShapeChanged();
     bool is_trigger = IsTrigger();
     fields.Read("IsTrigger", is_trigger);
     SetTrigger(is_trigger);

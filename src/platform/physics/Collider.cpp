@@ -1,5 +1,7 @@
 #include "platform/physics/Collider.h"
 
+#include <algorithm>
+
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/World.h"
@@ -17,6 +19,12 @@ RigidBody* Collider::AttachedRigidBody() const {
     }
     return nullptr;
 }
+
+std::uint64_t Collider::PlacementStamp() const {
+    return std::max(GetTransform().PlacementStamp(), shape_stamp_);
+}
+
+void Collider::ShapeChanged() { shape_stamp_ = Transform::NewPlacementStamp(); }
 
 void Collider::OnEnable() {
     if (!physics_) GetWorld().Physics().Register(*this);

@@ -21,6 +21,9 @@ public:
 
     // The shape in world space, from the object's transform (lossy scale included).
     virtual OrientedBox WorldBox() const = 0;
+    // Grows whenever WorldBox may have changed: the transform's placement stamp, or the shape
+    // (a collider type calls ShapeChanged when its shape changes).
+    std::uint64_t PlacementStamp() const;
     // The world axis-aligned box around the shape.
     Aabb Bounds() const { return WorldBox().Bounds(); }
 
@@ -35,6 +38,7 @@ public:
 
 protected:
     Collider() = default;
+    void ShapeChanged();
 
 private:
     friend class PhysicsWorld;
@@ -43,6 +47,7 @@ private:
     bool is_trigger_ = false;
     PhysicsWorld* physics_ = nullptr;  // set while registered
     std::uint32_t slot_ = 0;           // index in the physics world's table while registered
+    std::uint64_t shape_stamp_ = 0;
 };
 
 }  // namespace platform

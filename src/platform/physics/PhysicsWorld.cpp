@@ -186,10 +186,11 @@ void PhysicsWorld::RefreshShapes() {
     was_there_.resize(n);
     for (std::uint32_t slot = 0; slot < n; ++slot) {
         ColliderEntry& e = colliders_[slot];
-        boxes_[slot] = e.Target->WorldBox();
-        bounds_[slot] = boxes_[slot].Bounds();
+        RefreshBox(e);
+        boxes_[slot] = e.Box;
+        bounds_[slot] = e.BoxBounds;
         is_trigger_[slot] = e.Target->IsTrigger();
-        is_aligned_[slot] = boxes_[slot].IsAxisAligned();
+        is_aligned_[slot] = e.BoxAligned;
         was_there_[slot] = e.HasLastBox;
         moved_[slot] = 0;
         if (!TakesPart(slot)) {
@@ -207,6 +208,16 @@ void PhysicsWorld::RefreshShapes() {
         e.LastBox = boxes_[slot];
         e.HasLastBox = true;
     }
+}
+
+void PhysicsWorld::RefreshBox(ColliderEntry& entry) {
+    const std::uint64_t stamp = entry.Target->PlacementStamp();
+    if (entry.HasBox && stamp <= entry.BoxStamp) return;
+    entry.Box = entry.Target->WorldBox();
+    entry.BoxBounds = entry.Box.Bounds();
+    entry.BoxAligned = entry.Box.IsAxisAligned();
+    entry.BoxStamp = stamp;
+    entry.HasBox = true;
 }
 
 bool PhysicsWorld::TakesPart(std::uint32_t slot) {

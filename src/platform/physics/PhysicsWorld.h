@@ -93,6 +93,12 @@ private:
         // Where the collider was at the previous step, if it took part in it.
         bool HasLastBox = false;
         OrientedBox LastBox;
+        // Its world box as last worked out, and the collider's placement stamp then.
+        bool HasBox = false;
+        std::uint64_t BoxStamp = 0;
+        OrientedBox Box;
+        Aabb BoxBounds;
+        bool BoxAligned = false;
     };
     struct BodyEntry {
         RigidBody* Target = nullptr;  // null once unregistered
@@ -109,6 +115,8 @@ private:
     void CompactBodies();
     void IntegrateBodies(float dt);
     void RefreshShapes();
+    // Works the collider's world box out again only when it may have moved.
+    void RefreshBox(ColliderEntry& entry);
     // Whether the collider may start overlaps in this step; false for a destroyed one and for
     // one whose box is not finite (reported once).
     bool TakesPart(std::uint32_t slot);

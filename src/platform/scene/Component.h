@@ -1,6 +1,7 @@
 #pragma once
 // Base of every behaviour attached to a scene object, with the engine's hooks. Hooks run only
 // while the component is enabled and its object is active in the hierarchy.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The frame hooks only note here that the component's class leaves them empty, so that the
+    // world calls them no more.
+    virtual void Update() { idle_hooks_ |= IdleUpdate; }
+    virtual void FixedUpdate() { idle_hooks_ |= IdleFixedUpdate; }
+    virtual void LateUpdate() { idle_hooks_ |= IdleLateUpdate; }
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -81,6 +84,7 @@ protected:
 private:
     friend class SceneObject;
     friend class World;
+    enum IdleHook : std::uint8_t { IdleUpdate = 1, IdleFixedUpdate = 2, IdleLateUpdate = 4 };
     void RunAwake();
     void RunEnable();
     void RunDisable();
@@ -94,6 +98,7 @@ private:
     bool destroyed_ = false;
     bool destroy_requested_ = false;
     bool awaiting_wake_ = false;
+    std::uint8_t idle_hooks_ = 0;  // IdleHook bits
     std::vector<RoutineHandle> routines_;
 };
 

@@ -9,14 +9,44 @@ namespace platform {
 
 namespace {
 std::uint64_t hierarchy_revision = 0;
-}
+std::uint64_t placement_revision = 0;
+}  // namespace
 
 std::uint64_t Transform::HierarchyRevision() { return hierarchy_revision; }
+
+std::uint64_t Transform::NewPlacementStamp() { return ++placement_revision; }
+
+void Transform::Moved() { placement_stamp_ = ++placement_revision; }
+
+void Transform::SetLocalPosition(const Vec3& p) {
+    local_position_ = p;
+    Moved();
+}
+
+void Transform::SetLocalRotation(const Quat& q) {
+    local_rotation_ = glm::normalize(q);
+    Moved();
+}
+
+void Transform::SetLocalScale(const Vec3& s) {
+    local_scale_ = s;
+    Moved();
+}
+
+std::uint64_t Transform::PlacementStamp() const {
+    std::uint64_t stamp = placement_stamp_;
+    for (const Transform* t = parent_; t; t = t->parent_)
+        stamp = std::max(stamp, t->placement_stamp_);
+    return stamp;
+}
 
 Transform::~Transform() {
     ++hierarchy_revision;
     // Nobody keeps a pointer to freed memory: children left here become roots.
-    for (Transform* child : children_) child->parent_ = nullptr;
+    for (Transform* child : children_) {
+        child->parent_ = nullptr;
+        child->Moved();
+    }
     DetachFromParent();
 }
 
@@ -37,10 +67,12 @@ Vec3 Transform::LossyScale() const {
 
 void Transform::SetPosition(const Vec3& world) {
     local_position_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Moved();
 }
 
 void Transform::SetRotation(const Quat& world) {
     local_rotation_ = glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * world : world);
+    Moved();
 }
 
 void Transform::SetPositionAndRotation(const Vec3& world_pos, const Quat& world_rot) {
@@ -101,6 +133,7 @@ bool Transform::SetParent(Transform* parent, bool keep_world) {
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     ++hierarchy_revision;
+    Moved();
     if (keep_world) {
         SetPosition(world_pos);
         SetRotation(world_rot);
@@ -109,6 +142,7 @@ bool Transform::SetParent(Transform* parent, bool keep_world) {
         local_scale_ = {safe_div(world_scale.x, parent_scale.x),
                         safe_div(world_scale.y, parent_scale.y),
                         safe_div(world_scale.z, parent_scale.z)};
+        Moved();
     }
     owner_->OnHierarchyActivityMaybeChanged(was_active);
     return true;
@@ -120,6 +154,7 @@ void Transform::DetachFromParent() {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
     ++hierarchy_revision;
+    Moved();
 }
 
 std::size_t Transform::SiblingIndex() const {

@@ -24,9 +24,10 @@ public:
     Quat LocalRotation() const { return local_rotation_; }
     Vec3 LocalScale() const { return local_scale_; }
     Vec3 LocalEulerAngles() const { return EulerDegFromQuat(local_rotation_); }
-    void SetLocalPosition(const Vec3& p) { local_position_ = p; }
-    void SetLocalRotation(const Quat& q) { local_rotation_ = glm::normalize(q); }
-    void SetLocalScale(const Vec3& s) { local_scale_ = s; }
+    // Out of line: each takes a new placement stamp.
+    void SetLocalPosition(const Vec3& p);
+    void SetLocalRotation(const Quat& q);
+    void SetLocalScale(const Vec3& s);
     void SetLocalEulerAngles(const Vec3& deg) { SetLocalRotation(QuatFromEulerDeg(deg)); }
 
     // --- world values ---
@@ -82,10 +83,18 @@ public:
     // cache of a subtree's shape knows when to look again.
     static std::uint64_t HierarchyRevision();
 
+    // The latest placement stamp of this transform and its parents: it grows whenever the world
+    // placement may have changed (a local value or a parent), so that what is worked out from
+    // the world placement is worked out again only then. Stamps of all transforms come from
+    // one counter, NewPlacementStamp, which other placement-like state may share.
+    std::uint64_t PlacementStamp() const;
+    static std::uint64_t NewPlacementStamp();
+
 private:
     friend class SceneObject;
     friend class World;
     void DetachFromParent();
+    void Moved();
 
     SceneObject* owner_;
     Transform* parent_ = nullptr;
@@ -93,6 +102,7 @@ private:
     Vec3 local_position_{0.0f};
     Quat local_rotation_ = IdentityQuat();
     Vec3 local_scale_{1.0f};
+    std::uint64_t placement_stamp_ = NewPlacementStamp();
 };
 
 }  // namespace platform

@@ -50,11 +50,11 @@ void World::Frame() {
     for (int i = 0; i < steps; ++i) RunPhysicsStep();
     // 4. Start for components that have not started, then Update.
     RunPendingStarts();
-    ForEachRunning([](Component& c) { c.Update(); });
+    ForEachRunning(updates_, Component::IdleUpdate, [](Component& c) { c.Update(); });
     // 5. Routines waiting for the next frame or for seconds resume.
     routines_.ResumeWaiting(RoutineWait::NextFrame, RoutineWait::Seconds);
     // 6. LateUpdate, then the systems that follow it (camera rigs).
-    ForEachRunning([](Component& c) { c.LateUpdate(); });
+    ForEachRunning(late_updates_, Component::IdleLateUpdate, [](Component& c) { c.LateUpdate(); });
     ForEachSystem([this](WorldSystem& s) { s.AfterLateUpdate(*this); });
     // 7. The frame is drawn.
     ForEachSystem([this](WorldSystem& s) { s.Draw(*this); });
@@ -72,7 +72,8 @@ void World::RunPhysicsStep() {
     // it would in the frame's own start phase.
     RunPendingStarts();
     clock_.BeginFixedStep();
-    ForEachRunning([](Component& c) { c.FixedUpdate(); });
+    ForEachRunning(fixed_updates_, Component::IdleFixedUpdate,
+                   [](Component& c) { c.FixedUpdate(); });
     physics_->Step(clock_.FixedDeltaTime());
     routines_.ResumeWaiting(RoutineWait::PhysicsStep);
     clock_.EndFixedStep();
@@ -83,13 +84,25 @@ bool World::HooksStopped(const Component& component) const {
 }
 
 template <class Hook>
-void World::ForEachRunning(Hook&& hook) {
-    const HookWalk walk(*this);
-    // Components created during the walk join in the next phase.
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component& c = *components_[i];
-        if (c.on_ && c.started_ && !HooksStopped(c)) hook(c);
+void World::ForEachRunning(HookList& list, std::uint8_t idle_bit, Hook&& hook) {
+    {
+        const HookWalk walk(*this);
+        ++list.Walks;
+        // Components created during the walk join in the next phase.
+        const std::size_t count = list.Members.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component& c = *list.Members[i];
+            if (c.idle_hooks_ & idle_bit) {
+                list.HasIdle = true;
+            } else if (c.on_ && c.started_ && !HooksStopped(c)) {
+                hook(c);
+            }
+        }
+        --list.Walks;
+    }
+    if (list.HasIdle && list.Walks == 0) {
+        std::erase_if(list.Members, [idle_bit](Component* c) { return c->idle_hooks_ & idle_bit; });
+        list.HasIdle = false;
     }
 }
 
@@ -127,6 +140,9 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
 
 void World::RegisterComponent(Component& component) {
     components_.push_back(&component);
+    for (HookList* list : {&updates_, &fixed_updates_, &late_updates_}) {
+        list->Members.push_back(&component);
+    }
     WakeIfReady(component);
 }
 
@@ -217,6 +233,9 @@ void World::RetireComponents(const std::vector<Component*>& leaving) {
     }
     auto destroyed = [](Component* c) { return c->destroyed_; };
     std::erase_if(components_, destroyed);
+    for (HookList* list : {&updates_, &fixed_updates_, &late_updates_}) {
+        std::erase_if(list->Members, destroyed);
+    }
     std::erase_if(pending_start_, destroyed);
     // Emptied, not erased: a wake pass may be walking the list by index.
     std::replace_if(

@@ -147,8 +147,15 @@ private:
     void WakeWaitingFrom(std::size_t first);
     void RunPendingStarts();
     bool HooksStopped(const Component& component) const;
+    // The components that may have a frame hook, in creation order: all of them at first; one
+    // leaves once its hook has turned out empty (Component::IdleHook).
+    struct HookList {
+        std::vector<Component*> Members;
+        int Walks = 0;
+        bool HasIdle = false;
+    };
     template <class Hook>
-    void ForEachRunning(Hook&& hook);
+    void ForEachRunning(HookList& list, std::uint8_t idle_bit, Hook&& hook);
     void RunPhysicsStep();
     template <class Call>
     void ForEachSystem(Call&& call);
@@ -169,7 +176,10 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
     std::vector<Component*> components_;                 // creation order
-    std::vector<Component*> awaiting_wake_;              // empty slots: destroyed before they woke
+    HookList updates_;
+    HookList fixed_updates_;
+    HookList late_updates_;
+    std::vector<Component*> awaiting_wake_;  // empty slots: destroyed before they woke
     std::vector<Component*> pending_start_;
     std::vector<WorldSystem*> systems_;
     std::function<void(World&)> pending_load_;

@@ -426,6 +426,72 @@ TEST(TriggerSweeps, BodiesMovedTogetherDoNotEnterEachOtherOnTheWay) {
     EXPECT_EQ(j, (Journal{"suitcase0<item", "suitcase1<item", "suitcase2<item"}));
 }
 
+// Boxes are worked out again only when something moved them: whatever the move, the next step
+// sees the box where it now is.
+TEST(PhysicsWorld, EveryChangeThatMovesABoxIsSeenByTheNextStep) {
+    struct Case {
+        const char* name;
+        Vec3 runner_at;
+        std::function<void(SceneObject& root, SceneObject& holder, SceneObject& item)> move;
+    };
+    const std::vector<Case> cases = {
+        {"the parent's position",
+         {0, 0, 0},
+         [](SceneObject&, SceneObject& holder, SceneObject&) {
+             holder.GetTransform().SetLocalPosition({0, 0, -5});
+         }},
+        {"the grandparent's position",
+         {0, 0, 0},
+         [](SceneObject& root, SceneObject&, SceneObject&) {
+             root.GetTransform().SetPosition({0, 0, -5});
+         }},
+        {"the parent's rotation",
+         {5, 0, 0},
+         [](SceneObject&, SceneObject& holder, SceneObject&) {
+             holder.GetTransform().SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"the parent's scale",
+         {0, 0, 0},
+         [](SceneObject&, SceneObject& holder, SceneObject&) {
+             holder.GetTransform().SetLocalScale(Vec3(0.1f));
+         }},
+        {"a new parent",
+         {0, 0, 0},
+         [](SceneObject& root, SceneObject&, SceneObject& item) {
+             SceneObject& other = root.GetWorld().CreateObject("other");
+             other.GetTransform().SetPosition({0, 0, -5});
+             item.GetTransform().SetParent(&other.GetTransform(), false);
+         }},
+        {"the collider's centre",
+         {0, 0, 0},
+         [](SceneObject&, SceneObject&, SceneObject& item) {
+             item.GetComponent<BoxCollider>()->SetCenter({0, 0, -5});
+         }},
+        {"the collider's size",
+         {0, 0, 0},
+         [](SceneObject&, SceneObject&, SceneObject& item) {
+             item.GetComponent<BoxCollider>()->SetSize({1, 1, 10.2f});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal journal;
+        World world;
+        SceneObject& runner =
+            AddBox(world, "runner", c.runner_at, Vec3(1.0f), true, Body::Kinematic);
+        runner.AddComponent<TriggerJournal>(journal);
+        SceneObject& root = world.CreateObject("root");
+        SceneObject& holder = world.CreateObject("holder", &root);
+        SceneObject& item = AddBox(world, "item", {0, 0, 5}, Vec3(1.0f), true, Body::None, &holder);
+        Settle(world);
+        ASSERT_TRUE(journal.empty());
+        c.move(root, holder, item);
+        Settle(world);
+        EXPECT_NE(std::find(journal.begin(), journal.end(), "runner<item"), journal.end())
+            << "the runner does not enter the item moved onto it";
+    }
+}
+
 TEST(PhysicsWorld, ABoxGoneNonFiniteIsLeftOutReportedOnceAndHidesNoNeighbours) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
