@@ -5,7 +5,7 @@
 // The gzip is made by zopfli: the same format the browser unpacks, about 6 % smaller than
 // zlib's best. Emscripten's runtime script is minified by terser, names included (Debian's
 // Emscripten has no closure compiler): about 8 KB less gzipped. `Module` keeps its name, as the
-// shell's script sets it.
+// shell's script sets it, and `HEAPU8`, whose size web/report.js reads as the wasm's memory.
 //   node web/pack.js build-web/carryon.html /usr/bin/zopfli
 "use strict";
 const childProcess = require("node:child_process");
@@ -32,7 +32,7 @@ async function minifyRuntime(html) {
   const result = await loadTerser().minify(runtime[1], {
     toplevel: true,
     compress: { passes: 2 },
-    mangle: { reserved: ["Module"] },
+    mangle: { reserved: ["Module", "HEAPU8"] },
   });
   const script = `<script>${result.code}</script>\n</body>`;
   return html.slice(0, runtime.index) + script + html.slice(runtime.index + runtime[0].length);
