@@ -43,8 +43,14 @@ async function memoryOverTenLevels(browser, url) {
     await b.waitForState(page, (s) => s.appState === 3, { what: "the menu" });
     await b.tap(page);
     await b.waitForResult(page, [18, 19, 22]);
-    await page.waitForTimeout(1500);
-    await b.tap(page, 195, 685);
+    // NEXT takes taps only once the result has shown a moment, by the game's clock, which a
+    // loaded machine's software renderer slows: tapped again until the next menu comes.
+    for (let tries = 0; (await b.gameState(page)).appState !== 3; ++tries) {
+      if (tries === 20) throw new Error(`NEXT of level ${level + 1} took no tap`);
+      await page.waitForTimeout(1500);
+      const state = await b.gameState(page);
+      if (state.buttons.next) await b.tapButton(page, "next");
+    }
   }
   const last = await memory();
   await context.close();
