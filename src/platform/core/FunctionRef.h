@@ -21,10 +21,10 @@ public:
           }) {}
 
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, FunctionRef> &&
-                 !std::is_function_v<std::remove_reference_t<F>> &&
-                 std::is_invocable_r_v<R, F&, Args...>)
-    FunctionRef(F&& f) noexcept
+    requires(!std::is_same_v<std::remove_cvref_t<F>, FunctionRef> &&
+             !std::is_function_v<std::remove_reference_t<F>> &&
+             std::is_invocable_r_v<R, F&, Args...>) FunctionRef(F&& f)
+    noexcept
         : callee_{.object = const_cast<void*>(static_cast<const void*>(std::addressof(f)))},
           call_([](Callee callee, Args... args) -> R {
               return (*static_cast<std::remove_reference_t<F>*>(callee.object))(

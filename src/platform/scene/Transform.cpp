@@ -8,11 +8,15 @@
 namespace platform {
 
 namespace {
-std::uint64_t hierarchy_revision = 0;
+std::uint64_t ui_hierarchy_revision = 0;
 std::uint64_t placement_revision = 0;
 }  // namespace
 
-std::uint64_t Transform::HierarchyRevision() { return hierarchy_revision; }
+std::uint64_t Transform::UiHierarchyRevision() { return ui_hierarchy_revision; }
+
+void Transform::NoteHierarchyChange(const Transform* other) const {
+    if (in_ui_ || (other && other->in_ui_)) ++ui_hierarchy_revision;
+}
 
 std::uint64_t Transform::NewPlacementStamp() { return ++placement_revision; }
 
@@ -41,7 +45,7 @@ std::uint64_t Transform::PlacementStamp() const {
 }
 
 Transform::~Transform() {
-    ++hierarchy_revision;
+    NoteHierarchyChange(parent_);
     // Nobody keeps a pointer to freed memory: children left here become roots.
     for (Transform* child : children_) {
         child->parent_ = nullptr;
@@ -132,7 +136,7 @@ bool Transform::SetParent(Transform* parent, bool keep_world) {
     DetachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
-    ++hierarchy_revision;
+    NoteHierarchyChange(parent_);
     Moved();
     if (keep_world) {
         SetPosition(world_pos);
@@ -152,8 +156,8 @@ void Transform::DetachFromParent() {
     if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    NoteHierarchyChange(parent_);
     parent_ = nullptr;
-    ++hierarchy_revision;
     Moved();
 }
 
@@ -168,7 +172,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
     auto& s = parent_->children_;
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     s.insert(s.begin() + static_cast<std::ptrdiff_t>(std::min(index, s.size())), this);
-    ++hierarchy_revision;
+    NoteHierarchyChange(parent_);
 }
 
 Transform* Transform::Find(std::string_view path) const {

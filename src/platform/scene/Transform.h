@@ -79,9 +79,12 @@ public:
     // Child by name, or a path of names separated by '/'; null when there is none.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& ancestor) const;
-    // Grows whenever any transform gains, loses or reorders a child (or is destroyed), so that a
-    // cache of a subtree's shape knows when to look again.
-    static std::uint64_t HierarchyRevision();
+    // Grows whenever a transform that takes part in a UI tree (or its parent, old or new) gains,
+    // loses or reorders a child or is destroyed, so that a UI's cache of a subtree's shape knows
+    // when to look again; the run's many other parent changes (a suitcase picked up) leave it.
+    static std::uint64_t UiHierarchyRevision();
+    // Marks this transform as part of a UI tree (the UI marks what it walks).
+    void MarkInUi() const { in_ui_ = true; }
 
     // The latest placement stamp of this transform and its parents: it grows whenever the world
     // placement may have changed (a local value or a parent), so that what is worked out from
@@ -95,6 +98,9 @@ private:
     friend class World;
     void DetachFromParent();
     void Moved();
+    // A change of this transform's children or parent, seen by the UI when `other` or this one
+    // takes part in a UI tree.
+    void NoteHierarchyChange(const Transform* other) const;
 
     SceneObject* owner_;
     Transform* parent_ = nullptr;
@@ -103,6 +109,7 @@ private:
     Quat local_rotation_ = IdentityQuat();
     Vec3 local_scale_{1.0f};
     std::uint64_t placement_stamp_ = NewPlacementStamp();
+    mutable bool in_ui_ = false;
 };
 
 }  // namespace platform

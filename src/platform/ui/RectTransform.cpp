@@ -14,6 +14,8 @@ RectTransform::RectTransform() { UiTree::NoteComponentsChanged(); }
 RectTransform::~RectTransform() { UiTree::NoteComponentsChanged(); }
 
 void RectTransform::Awake() {
+    // Its parent changes are the UI's from now on (a tree walk marks the rest).
+    GetTransform().MarkInUi();
     UiTree::NoteComponentsChanged();
     SyncLayout();
 }

@@ -15,7 +15,7 @@ std::uint64_t components_revision = 0;
 }
 
 std::uint64_t UiTree::ShapeRevision() {
-    return Transform::HierarchyRevision() + components_revision;
+    return Transform::UiHierarchyRevision() + components_revision;
 }
 
 void UiTree::NoteComponentsChanged() { ++components_revision; }
@@ -38,6 +38,7 @@ bool UiTree::Refresh(SceneObject& root) {
 }
 
 void UiTree::Add(SceneObject& object, int parent) {
+    object.GetTransform().MarkInUi();
     Node node;
     node.Object = &object;
     node.Rect = object.GetComponent<RectTransform>();

@@ -1,7 +1,8 @@
 #pragma once
 // The shape of a root canvas's subtree, flattened parents first (children in sibling order), with
-// the UI components of every object looked up once. It is rebuilt only when the hierarchy or the
-// set of UI components changed (ShapeRevision), so the per-frame walks of layout, drawing and
+// the UI components of every object looked up once. It is rebuilt only when the hierarchy of a UI
+// tree or the set of UI components changed (ShapeRevision; the objects it walks are marked as the
+// UI's, so the world's other parent changes leave it), so the per-frame walks of layout, drawing and
 // hit tests need no type lookups.
 #include <cstdint>
 #include <vector>

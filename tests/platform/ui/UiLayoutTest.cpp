@@ -1,5 +1,3 @@
-#include "platform/ui/RectTransform.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,7 +8,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTree.h"
 #include "support/LogCapture.h"
 
 using namespace platform;
@@ -60,11 +60,20 @@ TEST(Canvas, SettingsThatWouldLeaveTheTreeNowhereAreRefusedWithAnError) {
     };
     const Case cases[] = {
         {"NaN match", [&](Canvas& c) { c.SetMatchWidthOrHeight(nan); }, "MatchWidthOrHeight NaN"},
-        {"zero reference width", [](Canvas& c) { c.SetReferenceResolution({0, 1920}); },
+        {"zero reference width",
+         [](Canvas& c) {
+             c.SetReferenceResolution({0, 1920});
+         },
          "needs a width and height above 0"},
-        {"negative reference height", [](Canvas& c) { c.SetReferenceResolution({1080, -1}); },
+        {"negative reference height",
+         [](Canvas& c) {
+             c.SetReferenceResolution({1080, -1});
+         },
          "needs a width and height above 0"},
-        {"NaN reference size", [&](Canvas& c) { c.SetReferenceResolution({nan, 1920}); },
+        {"NaN reference size",
+         [&](Canvas& c) {
+             c.SetReferenceResolution({nan, 1920});
+         },
          "needs a width and height above 0"},
     };
     for (const Case& c : cases) {
@@ -90,18 +99,72 @@ TEST(RectTransform, ScreenRectFollowsAnchorsPivotSizeAndScale) {
         Vec2 min, max;
     };
     const Case cases[] = {
-        {"centred", 1080, 1920, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {200, 100}, 1,
-         {540, 960}, {740, 1060}},
-        {"bottom-left corner, pivot at its corner", 1080, 1920, {0, 0}, {0, 0}, {0, 0}, {10, 20},
-         {100, 40}, 1, {10, 20}, {110, 60}},
-        {"top strip stretched across", 1080, 1920, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {-40, 200}, 1,
-         {20, 1720}, {1060, 1920}},
-        {"full screen inset", 1080, 1920, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -100}, 1,
-         {50, 50}, {1030, 1870}},
-        {"scaled about its pivot", 1080, 1920, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-         {200, 100}, 2, {340, 860}, {740, 1060}},
-        {"a half-size screen halves everything", 540, 960, {0.5f, 0.5f}, {0.5f, 0.5f},
-         {0.5f, 0.5f}, {100, 50}, {200, 100}, 1, {270, 480}, {370, 530}},
+        {"centred",
+         1080,
+         1920,
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {100, 50},
+         {200, 100},
+         1,
+         {540, 960},
+         {740, 1060}},
+        {"bottom-left corner, pivot at its corner",
+         1080,
+         1920,
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {10, 20},
+         {100, 40},
+         1,
+         {10, 20},
+         {110, 60}},
+        {"top strip stretched across",
+         1080,
+         1920,
+         {0, 1},
+         {1, 1},
+         {0.5f, 1},
+         {0, 0},
+         {-40, 200},
+         1,
+         {20, 1720},
+         {1060, 1920}},
+        {"full screen inset",
+         1080,
+         1920,
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-100, -100},
+         1,
+         {50, 50},
+         {1030, 1870}},
+        {"scaled about its pivot",
+         1080,
+         1920,
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {200, 100},
+         2,
+         {340, 860},
+         {740, 1060}},
+        {"a half-size screen halves everything",
+         540,
+         960,
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {100, 50},
+         {200, 100},
+         1,
+         {270, 480},
+         {370, 530}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,6 +276,54 @@ TEST(Text, PreferredSizeEstimatesUntilRealMetricsAreInstalled) {
     });
     EXPECT_EQ(text.PreferredWidth(), 6 * 40);
     Text::SetMeasure({});
+}
+
+}  // namespace
+
+namespace {
+
+// The UI looks at its tree again only for parent changes that touch it: a world full of
+// suitcases changing hands must not make every canvas walk its tree each frame.
+TEST(UiTree, OnlyParentChangesThatTouchAUiTreeMakeItLookAgain) {
+    World world;
+    SceneObject& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<RectTransform>();
+    Canvas& root = canvas.AddComponent<Canvas>();
+    SceneObject& panel = world.CreateObject("Panel", &canvas);
+    panel.AddComponent<RectTransform>();
+    SceneObject& other_panel = world.CreateObject("OtherPanel", &canvas);
+    other_panel.AddComponent<RectTransform>();
+    SceneObject& crate = world.CreateObject("Crate");
+    SceneObject& trolley = world.CreateObject("Trolley");
+    world.Frame();
+    root.Tree();  // walked: its objects are the UI's now
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool looks_again;
+    };
+    const Case cases[] = {
+        {"a world object to another",
+         [&] { crate.GetTransform().SetParent(&trolley.GetTransform()); }, false},
+        {"a world object back to the top", [&] { crate.GetTransform().SetParent(nullptr); }, false},
+        {"a UI object to another UI parent",
+         [&] { panel.GetTransform().SetParent(&other_panel.GetTransform()); }, true},
+        {"a world object into the UI",
+         [&] { crate.GetTransform().SetParent(&panel.GetTransform()); }, true},
+        {"a UI object reordered", [&] { other_panel.GetTransform().SetSiblingIndex(0); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::uint64_t before = UiTree::ShapeRevision();
+        c.change();
+        EXPECT_EQ(UiTree::ShapeRevision() != before, c.looks_again);
+        root.Tree();
+    }
+    // Walked into the tree, the crate is the UI's: taking it out is seen too.
+    const std::uint64_t before = UiTree::ShapeRevision();
+    crate.GetTransform().SetParent(&trolley.GetTransform());
+    EXPECT_NE(UiTree::ShapeRevision(), before);
 }
 
 }  // namespace
