@@ -138,7 +138,23 @@ async function touchscreen(page) {
   };
 }
 
+// One server and one browser for a test file's tests: started before them and closed after
+// them. Read `url` and `browser` off the returned object once the tests run.
+function sharedBrowser(before, after) {
+  const shared = { server: null, url: null, browser: null };
+  before(async () => {
+    ({ server: shared.server, url: shared.url } = await serve());
+    shared.browser = await launch();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.server?.close();
+  });
+  return shared;
+}
+
 module.exports = {
+  sharedBrowser,
   BUILD,
   PHONE,
   serve,

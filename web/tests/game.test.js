@@ -10,19 +10,7 @@ const PLAYING = 8; // EAppState::WaitLevelFinish
 const RESULT = [18, 19, 22]; // the result screen waiting for the player
 const SUCCESS_PATTERN = [15, 60, 15]; // what a won level vibrates
 
-let server;
-let url;
-let browser;
-
-before(async () => {
-  ({ server, url } = await b.serve());
-  browser = await b.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const shared = b.sharedBrowser(before, after);
 
 // Stands in for the phone's vibration: what the page asks for goes to window.vibrations.
 async function recordVibrations(page) {
@@ -57,9 +45,9 @@ async function playToResult(page) {
 }
 
 test("a tap starts the level, which ends on its result with a vibration; NEXT loads the next one; a reload keeps the progress", async () => {
-  const { context, page, problems } = await b.openPhone(browser);
+  const { context, page, problems } = await b.openPhone(shared.browser);
   await recordVibrations(page);
-  await page.goto(url);
+  await page.goto(shared.url);
   await b.firstFrame(page);
   const { playing, result } = await playToResult(page);
   assert.equal(playing.levelText, "LV. 1");
@@ -101,7 +89,7 @@ describe("a returning player with vibration switched off and a full localStorage
   let problems;
 
   before(async () => {
-    ({ context, page, problems } = await b.openPhone(browser, { deviceScaleFactor: 1 }));
+    ({ context, page, problems } = await b.openPhone(shared.browser, { deviceScaleFactor: 1 }));
     await recordVibrations(page);
     await storePrefs(page, { VibrationOff: 1 });
     await page.addInitScript(() => {
@@ -109,7 +97,7 @@ describe("a returning player with vibration switched off and a full localStorage
         throw new DOMException("the quota has been exceeded", "QuotaExceededError");
       };
     });
-    await page.goto(url);
+    await page.goto(shared.url);
     await b.firstFrame(page);
     await b.waitForState(page, (s) => s.appState === MENU, { what: "the menu" });
     await b.tap(page);
@@ -164,8 +152,8 @@ async function settingsShow(page, accept, what) {
 }
 
 test("the settings panel takes touches and its choices survive a reload; play and Win 3X take touches", async () => {
-  const { context, page, problems } = await b.openPhone(browser, { deviceScaleFactor: 1 });
-  await page.goto(url);
+  const { context, page, problems } = await b.openPhone(shared.browser, { deviceScaleFactor: 1 });
+  await page.goto(shared.url);
   await b.firstFrame(page);
   await b.waitForState(page, (s) => s.appState === MENU, { what: "the menu" });
 

@@ -9,19 +9,7 @@ const b = require("./browser.js");
 const MENU = 3; // EAppState::MainMenuEntered
 const RESULT = [18, 19, 22]; // the result screen waiting for the player
 
-let server;
-let url;
-let browser;
-
-before(async () => {
-  ({ server, url } = await b.serve());
-  browser = await b.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const shared = b.sharedBrowser(before, after);
 
 // Web Audio as a phone's browser has it: a new context is suspended and resumes only once the
 // page has been touched. What it plays goes to window.sounds (the clip lengths, in seconds).
@@ -68,9 +56,9 @@ async function playToResult(page) {
 }
 
 test("audio waits for the first touch, then the level plays its sounds", async () => {
-  const { context, page, problems } = await b.openPhone(browser);
+  const { context, page, problems } = await b.openPhone(shared.browser);
   await phoneAudio(page);
-  await page.goto(url);
+  await page.goto(shared.url);
   await b.firstFrame(page);
   const { atMenu, afterTap, atResult } = await playToResult(page);
   assert.equal(atMenu.contexts, 1, "one audio context, no OpenAL emulation beside it");
@@ -83,12 +71,12 @@ test("audio waits for the first touch, then the level plays its sounds", async (
 });
 
 test("with sound switched off the audio stays silent through the level", async () => {
-  const { context, page } = await b.openPhone(browser);
+  const { context, page } = await b.openPhone(shared.browser);
   await phoneAudio(page);
   const prefs = { IsInit: { type: "int", value: 1 }, SoundFx: { type: "int", value: 0 } };
   const text = JSON.stringify({ format: "carryon-prefs", version: 1, values: prefs });
   await page.addInitScript((stored) => localStorage.setItem("carryon:prefs", stored), text);
-  await page.goto(url);
+  await page.goto(shared.url);
   await b.firstFrame(page);
   const { atResult } = await playToResult(page);
   // Chromium may resume a context on its own when a sound starts after a touch: the page mutes it

@@ -9,19 +9,7 @@ const MENU = 3; // EAppState::MainMenuEntered
 const PLAYING = 8; // EAppState::WaitLevelFinish
 const METRES_PER_PIXEL = 7 / 500; // a 500-pixel drag crosses the 7 m road
 
-let server;
-let url;
-let browser;
-
-before(async () => {
-  ({ server, url } = await b.serve());
-  browser = await b.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const shared = b.sharedBrowser(before, after);
 
 // A finger dragged from `from` by `dx` CSS pixels in `steps` moves, one game frame apart.
 async function drag(page, place, from, dx, steps) {
@@ -34,9 +22,9 @@ async function drag(page, place, from, dx, steps) {
 
 test("a touch drag steers the runner across the road and back", async () => {
   // One canvas pixel per CSS pixel keeps the software renderer quick enough to steer.
-  const { context, page, problems } = await b.openPhone(browser, { deviceScaleFactor: 1 });
+  const { context, page, problems } = await b.openPhone(shared.browser, { deviceScaleFactor: 1 });
   try {
-    await page.goto(`${url}carryon-test.html?scene=Run`);
+    await page.goto(`${shared.url}carryon-test.html?scene=Run`);
     await b.firstFrame(page);
     await b.waitForState(page, (s) => s.appState === MENU, { what: "the menu" });
     await b.tap(page);
