@@ -26,14 +26,14 @@ constexpr const char* AdSdkName = "applovin";
 }  // namespace
 
 std::string CGameAnalyticsImplementor::DesignEventId(std::string_view event_name,
-                                                     std::initializer_list<SPart> parts) {
+                                                     std::initializer_list<SSegment> segments) {
     std::string id(event_name);
-    for (const SPart& part : parts) {
-        if (part.Name.empty()) continue;
+    for (const SSegment& segment : segments) {
+        if (segment.Name.empty()) continue;
         id += ':';
-        id += part.Name;
+        id += segment.Name;
         id += '_';
-        id += part.Value;
+        id += segment.Value;
     }
     return id;
 }
@@ -336,7 +336,7 @@ void CGameAnalyticsImplementor::LogException(int level, int real_level, int stag
            time_since_from_level_load);
 }
 
-// ---- events with the level and real level and one more part ------------------------------
+// ---- events with the level and real level and one more segment ------------------------------
 
 void CGameAnalyticsImplementor::LogPlayTime(int level, bool is_win, float level_play_time_sec,
                                             int real_level) {

@@ -1,7 +1,7 @@
 #pragma once
 // The GameAnalytics back-end: progression events for the level start, completion and failure,
 // ad events for what the ads manager reports, and a design event (an id of the event name and
-// its name_value parts joined by ":") for everything else it takes. The SDK is initialised at
+// its name_value segments joined by ":") for everything else it takes. The SDK is initialised at
 // creation with the keys and custom-dimension values of the scene; the remote configuration's
 // experiment name becomes all three custom dimensions.
 #include <optional>
@@ -15,14 +15,14 @@
 
 class CGameAnalyticsImplementor : public platform::Component, public IAnalytics, public IObserver {
 public:
-    // The design-event id of `event_name` and its (name, value) parts: a part with an empty name
-    // is left out, with its ":".
-    struct SPart {
+    // The design-event id of `event_name` and its (name, value) segments: a segment with an empty
+    // name is left out, with its ":".
+    struct SSegment {
         std::string_view Name;
         std::string Value;
     };
     static std::string DesignEventId(std::string_view event_name,
-                                     std::initializer_list<SPart> parts);
+                                     std::initializer_list<SSegment> segments);
     static platform::GAAdType GAAdTypeOf(EAdType ad_type);
 
     void ReadFields(platform::FieldReader& fields) override;

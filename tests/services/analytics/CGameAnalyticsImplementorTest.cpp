@@ -65,12 +65,13 @@ struct GameAnalyticsScene {
 };
 
 TEST(GameAnalyticsImplementor, DesignIdsJoinTheNameAndTheNamedParts) {
-    using Part = CGameAnalyticsImplementor::SPart;
+    using Segment = CGameAnalyticsImplementor::SSegment;
     EXPECT_EQ(CGameAnalyticsImplementor::DesignEventId(
-                  "levelskipped", {Part{"level", "3"}, Part{"reallevel", "5"}}),
+                  "levelskipped", {Segment{"level", "3"}, Segment{"reallevel", "5"}}),
               "levelskipped:level_3:reallevel_5");
     EXPECT_EQ(CGameAnalyticsImplementor::DesignEventId(
-                  "custom", {Part{"a", "1"}, Part{"", ""}, Part{"c", "x y"}, Part{"", "ignored"}}),
+                  "custom", {Segment{"a", "1"}, Segment{"", ""}, Segment{"c", "x y"},
+                             Segment{"", "ignored"}}),
               "custom:a_1:c_x y")
         << "unused positions are left out with their ':'";
 }

@@ -38,7 +38,7 @@ public:
     virtual bool IsInitialized() const = 0;
     virtual void NewDesignEvent(const std::string& event_id) = 0;
     virtual void NewDesignEvent(const std::string& event_id, float value) = 0;
-    // Parts 2 and 3 may be empty, part 3 only when part 2 is.
+    // Segments 2 and 3 may be empty, segment 3 only when segment 2 is.
     virtual void NewProgressionEvent(GAProgressionStatus status, const std::string& progression01,
                                      const std::string& progression02,
                                      const std::string& progression03, int score) = 0;

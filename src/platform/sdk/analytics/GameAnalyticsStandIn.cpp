@@ -8,7 +8,7 @@ namespace platform {
 
 namespace {
 
-constexpr int MaxDesignIdParts = 5;
+constexpr int MaxDesignIdSegments = 5;
 constexpr std::size_t MaxSdkNameLength = 32;
 constexpr std::size_t MaxPlacementLength = 64;
 constexpr std::size_t GameKeyLength = 32;
@@ -66,14 +66,14 @@ void GameAnalyticsStandIn::Reset() {
 
 std::string GameAnalyticsStandIn::DesignEventIdProblem(const std::string& event_id) {
     std::string_view rest = event_id;
-    for (int part = 1;; ++part) {
+    for (int segment = 1;; ++segment) {
         const std::size_t colon = rest.find(':');
-        if (!SdkTextRules::IsDesignIdPart(rest.substr(0, colon))) {
-            return "event id part " + std::to_string(part) +
+        if (!SdkTextRules::IsDesignIdSegment(rest.substr(0, colon))) {
+            return "event id segment " + std::to_string(segment) +
                    " must be 1 to 64 characters of letters, digits, spaces and -_.()!?";
         }
         if (colon == std::string_view::npos) return {};
-        if (part == MaxDesignIdParts) return "event id has more than 5 parts";
+        if (segment == MaxDesignIdSegments) return "event id has more than 5 segments";
         rest.remove_prefix(colon + 1);
     }
 }
@@ -149,12 +149,13 @@ void GameAnalyticsStandIn::NewProgressionEvent(GAProgressionStatus status,
     if (!status_name) {
         problem = "progression status must be Start, Complete or Fail";
     } else if (progression01.empty() || (progression02.empty() && !progression03.empty())) {
-        problem = "progression parts must be given in order: 01, then 02, then 03";
-    } else if (!SdkTextRules::IsDesignIdPart(progression01) ||
-               (!progression02.empty() && !SdkTextRules::IsDesignIdPart(progression02)) ||
-               (!progression03.empty() && !SdkTextRules::IsDesignIdPart(progression03))) {
+        problem = "progression segments must be given in order: 01, then 02, then 03";
+    } else if (!SdkTextRules::IsDesignIdSegment(progression01) ||
+               (!progression02.empty() && !SdkTextRules::IsDesignIdSegment(progression02)) ||
+               (!progression03.empty() && !SdkTextRules::IsDesignIdSegment(progression03))) {
         problem =
-            "progression parts must be 1 to 64 characters of letters, digits, spaces and -_.()!?";
+            "progression segments must be 1 to 64 characters of letters, digits, spaces and "
+            "-_.()!?";
     }
     if (problem) return log_.Rejected("NewProgressionEvent", args, problem);
     log_.Accepted("NewProgressionEvent", args);

@@ -14,9 +14,9 @@ bool IsDesignIdChar(char c) {
 
 }  // namespace
 
-bool SdkTextRules::IsDesignIdPart(std::string_view part, std::size_t max_length) {
-    if (part.empty() || part.size() > max_length) return false;
-    for (const char c : part) {
+bool SdkTextRules::IsDesignIdSegment(std::string_view segment, std::size_t max_length) {
+    if (segment.empty() || segment.size() > max_length) return false;
+    for (const char c : segment) {
         if (!IsDesignIdChar(c)) return false;
     }
     return true;

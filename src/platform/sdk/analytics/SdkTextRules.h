@@ -8,7 +8,7 @@ namespace platform {
 class SdkTextRules {
 public:
     // 1 to `max_length` characters from letters, digits, space and - _ . ( ) ! ?
-    static bool IsDesignIdPart(std::string_view part, std::size_t max_length = 64);
+    static bool IsDesignIdSegment(std::string_view segment, std::size_t max_length = 64);
     // 1 to 40 characters: a letter, digit or _ first, then letters, digits, _, - or spaces.
     static bool IsAppEventName(std::string_view name);
 };

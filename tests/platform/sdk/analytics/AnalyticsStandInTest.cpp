@@ -47,20 +47,21 @@ protected:
 };
 
 TEST_F(GameAnalyticsChecks, DesignEventIds) {
-    const std::string part64(64, 'x');
+    const std::string segment64(64, 'x');
     ExpectOutcomes(
         ga.Log(),
         {
-            {"one part", [&] { ga.NewDesignEvent("applaunched"); }, "accepted"},
-            {"five parts of the allowed characters",
-             [&] { ga.NewDesignEvent("a:b c:d-e_f.g:(h)!?:" + part64, 1.5f); }, "accepted"},
-            {"six parts", [&] { ga.NewDesignEvent("a:b:c:d:e:f"); },
-             "event id has more than 5 parts"},
-            {"an empty part", [&] { ga.NewDesignEvent("a::b"); }, "event id part 2 must be"},
-            {"a part too long", [&] { ga.NewDesignEvent("a:" + part64 + "x"); }, "event id part 2"},
+            {"one segment", [&] { ga.NewDesignEvent("applaunched"); }, "accepted"},
+            {"five segments of the allowed characters",
+             [&] { ga.NewDesignEvent("a:b c:d-e_f.g:(h)!?:" + segment64, 1.5f); }, "accepted"},
+            {"six segments", [&] { ga.NewDesignEvent("a:b:c:d:e:f"); },
+             "event id has more than 5 segments"},
+            {"an empty segment", [&] { ga.NewDesignEvent("a::b"); }, "event id segment 2 must be"},
+            {"a segment too long", [&] { ga.NewDesignEvent("a:" + segment64 + "x"); },
+             "event id segment 2"},
             {"a character outside the set", [&] { ga.NewDesignEvent("exception:a/b"); },
-             "event id part 2"},
-            {"empty", [&] { ga.NewDesignEvent(""); }, "event id part 1"},
+             "event id segment 2"},
+            {"empty", [&] { ga.NewDesignEvent(""); }, "event id segment 1"},
         });
 }
 
@@ -69,14 +70,15 @@ TEST_F(GameAnalyticsChecks, ProgressionAdAndDimensionArguments) {
     ExpectOutcomes(
         ga.Log(),
         {
-            {"three parts",
+            {"three segments",
              [&] { ga.NewProgressionEvent(start, "world01", "level2", "reallevel2", 5); },
              "accepted"},
-            {"one part", [&] { ga.NewProgressionEvent(start, "world01", "", "", 0); }, "accepted"},
+            {"one segment", [&] { ga.NewProgressionEvent(start, "world01", "", "", 0); },
+             "accepted"},
             {"a gap", [&] { ga.NewProgressionEvent(start, "world01", "", "reallevel2", 0); },
-             "progression parts must be given in order"},
-            {"no first part", [&] { ga.NewProgressionEvent(start, "", "level2", "", 0); },
-             "progression parts must be given in order"},
+             "progression segments must be given in order"},
+            {"no first segment", [&] { ga.NewProgressionEvent(start, "", "level2", "", 0); },
+             "progression segments must be given in order"},
             {"no status",
              [&] { ga.NewProgressionEvent(GAProgressionStatus::Undefined, "w", "", "", 0); },
              "progression status must be"},
