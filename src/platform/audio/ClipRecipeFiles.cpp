@@ -32,25 +32,16 @@ void ClipRecipeFiles::Install(AudioClipLibrary& clips, ContentLibrary& content) 
         [files = ClipRecipeFiles(content)](std::string_view name, std::string& error) mutable {
             ContentReport report;
             AudioClipPtr clip = files.Load(name, report);
-            for (const std::string& problem : report.Errors()) {
-                error += (error.empty() ? "" : "; ") + problem;
-            }
+            error += report.JoinedErrors();
             return clip;
         });
 }
 
 AudioClipPtr ClipRecipeFiles::Load(std::string_view name, ContentReport& report) {
-    std::string error;
-    const auto document = content_.Load(Folder, name, error);
-    if (!document) {
-        report.Error(error);
-        return nullptr;
-    }
+    const auto document =
+        LoadObjectDocument(content_, Folder, name, "a sound recipe object", report);
+    if (!document) return nullptr;
     const JsonLocation file{document->DisplayPath, ""};
-    if (!document->Root.is_object()) {
-        report.Error(file, "expected a sound recipe object, got " + DescribeJson(document->Root));
-        return nullptr;
-    }
     const std::size_t errors_before = report.Errors().size();
     JsonFieldReader fields(document->Root, file, report);
     float peak = ToneSynth::DefaultPeak;

@@ -11,26 +11,16 @@ void MaterialFiles::Install(MaterialLibrary& materials, ContentLibrary& content)
         [files = MaterialFiles(content)](std::string_view name, std::string& error) mutable {
             ContentReport report;
             std::shared_ptr<Material> material = files.Load(name, report);
-            for (const std::string& problem : report.Errors()) {
-                error += (error.empty() ? "" : "; ") + problem;
-            }
+            error += report.JoinedErrors();
             return material;
         });
 }
 
 std::shared_ptr<Material> MaterialFiles::Load(std::string_view name, ContentReport& report) {
-    std::string error;
-    const auto document = content_.Load(Folder, name, error);
-    if (!document) {
-        report.Error(error);
-        return nullptr;
-    }
+    const auto document =
+        LoadObjectDocument(content_, Folder, name, "an object of material fields", report);
+    if (!document) return nullptr;
     const JsonLocation file{document->DisplayPath, ""};
-    if (!document->Root.is_object()) {
-        report.Error(file,
-                     "expected an object of material fields, got " + DescribeJson(document->Root));
-        return nullptr;
-    }
     auto material = std::make_shared<Material>(document->Name);
     const std::size_t errors_before = report.Errors().size();
     JsonFieldReader fields(document->Root, file, report);

@@ -31,6 +31,12 @@ void ContentReport::Error(const JsonLocation& where, std::string_view problem) {
     Error(where.Describe() + ": " + std::string(problem));
 }
 
+std::string ContentReport::JoinedErrors() const {
+    std::string joined;
+    for (const std::string& error : errors_) joined += (joined.empty() ? "" : "; ") + error;
+    return joined;
+}
+
 std::string ContentReport::WithContext(std::string text) const {
     for (auto it = contexts_.rbegin(); it != contexts_.rend(); ++it) text += " (" + *it + ")";
     return text;

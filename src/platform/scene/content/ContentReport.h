@@ -35,6 +35,8 @@ public:
 
     bool HasErrors() const { return !errors_.empty(); }
     const std::vector<std::string>& Errors() const { return errors_; }
+    // The errors in one text, "; " between them (empty without any).
+    std::string JoinedErrors() const;
     const std::vector<std::string>& Warnings() const { return warnings_; }
 
 private:

@@ -262,4 +262,23 @@ void JsonFieldReader::WarnUnread() {
     }
 }
 
+std::shared_ptr<const ContentDocument> LoadObjectDocument(ContentLibrary& content,
+                                                          std::string_view folder,
+                                                          std::string_view name,
+                                                          std::string_view what,
+                                                          ContentReport& report) {
+    std::string error;
+    auto document = content.Load(folder, name, error);
+    if (!document) {
+        report.Error(error);
+        return nullptr;
+    }
+    if (!document->Root.is_object()) {
+        report.Error(JsonLocation{document->DisplayPath, ""},
+                     "expected " + std::string(what) + ", got " + DescribeJson(document->Root));
+        return nullptr;
+    }
+    return document;
+}
+
 }  // namespace platform

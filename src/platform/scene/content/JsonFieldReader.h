@@ -77,4 +77,12 @@ private:
 // objects cut to a few dozen characters.
 std::string DescribeJson(const ContentJson& value);
 
+// A document of `content` whose top is an object (a material, a sound recipe, ...); null, with
+// the error in `report`, when it cannot be read or is not an object ("expected <what>, got ...").
+std::shared_ptr<const ContentDocument> LoadObjectDocument(ContentLibrary& content,
+                                                          std::string_view folder,
+                                                          std::string_view name,
+                                                          std::string_view what,
+                                                          ContentReport& report);
+
 }  // namespace platform
