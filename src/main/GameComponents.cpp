@@ -78,7 +78,6 @@
 #include "ui/progress/CStagedProgressUI.h"
 #include "ui/progress/CStagedUIItem.h"
 #include "ui/progress/CStarRatingUI.h"
-#include "ui/rewards/CAnimationBump.h"
 #include "ui/settings/CSettingsUI.h"
 #include "ui/touch/CTouchGrabIndicator.h"
 #include "ui/touch/CTouchGrabInput.h"
@@ -154,7 +153,6 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
     registry.Register<CObjectVisibilityController>("CObjectVisibilityController");
     registry.Register<CEffectManagerBase>("CEffectManagerBase");
     registry.Register<CLifeController>("CLifeController");
-    registry.Register<CAnimationBump>("CAnimationBump");
     registry.Register<CSettingsUI>("CSettingsUI");
     // UI kit
     registry.Register<CUIAnimations>("CUIAnimations");

@@ -6,7 +6,6 @@
 
 #include "platform/anim/Animation.h"
 #include "ui/UiTestScene.h"
-#include "ui/rewards/CAnimationBump.h"
 #include "ui/rewards/CObjectJumpTransformer.h"
 
 namespace {
@@ -60,25 +59,6 @@ TEST(ObjectJumpTransformer, AJumpOffsetTurnsTheArcDownAndLandsItAQuarterScreenLe
     EXPECT_EQ(jump.JumpOffset, 0.0f);
     scene.Frames(static_cast<int>(0.25f / FrameSec));
     EXPECT_LT(object.GetTransform().Position().y, 500.0f - 150.0f + 72.0f) << "below, not above";
-}
-
-TEST(AnimationBump, SwellsWhileItsClipPlaysAndGoesBackToItsOwnScale) {
-    UiTestScene scene;
-    SceneObject& icon = scene.world.CreateObject("Icon");
-    icon.GetTransform().SetLocalScale(Vec3(2.0f));
-    auto& animation = icon.AddComponent<platform::Animation>();
-    animation.AddClip("Bump", 0.25f);
-    animation.SetPlayAutomatically(false);
-    auto& bump = icon.AddComponent<CAnimationBump>();
-    bump.Amplitude = 0.5f;
-    scene.Frames(2);
-    EXPECT_EQ(icon.GetTransform().LocalScale(), Vec3(2.0f)) << "untouched before a bump";
-
-    animation.Play();
-    scene.Frames(2);  // half way through the clip: the top of the bump
-    EXPECT_FLOAT_EQ(icon.GetTransform().LocalScale().x, 2.0f * 1.5f);
-    scene.Frames(3);
-    EXPECT_EQ(icon.GetTransform().LocalScale(), Vec3(2.0f));
 }
 
 }  // namespace
